@@ -1,7 +1,8 @@
 // The real tovanel read through the desktop's accessibility bus (AT-SPI), as a screen reader reads it: the welcome
 // window, the popup with its rows, the row menu opened with Ctrl+Return, and the settings window opened with the
-// popup's Settings button pressed through its accessible action; and the events a screen reader hears as the user
-// walks the list and the grid while the search field keeps the keyboard.
+// popup's Settings button pressed through its accessible action; the events a screen reader hears as the user walks
+// the list and the grid while the search field keeps the keyboard; and the settings window opened from the popup with
+// Ctrl+, and closed with Ctrl+W from the picker a screen reader moved the keyboard to.
 
 #include "E2eDesktop.h"
 #include "E2eSupport.h"
@@ -396,6 +397,45 @@ TEST_F(AccessibilityEndToEnd, WalkingTheListAndTheGridIsHeardAsTheirActiveDescen
     from = events.count();
     pressKeys(QStringLiteral("Right"), 0);
     EXPECT_GE(events.waitFor(activeDescendant(QStringLiteral("Image")), from), 0) << events.describe().toStdString();
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+TEST_F(AccessibilityEndToEnd, CtrlCommaOpensTheSettingsFromThePopupAndCtrlWClosesThemFromAPicker)
+{
+    home.setDefault(QStringLiteral("hasCompletedOnboarding"), DefaultsValue(true));
+    ASSERT_TRUE(seedTexts(home, {QStringLiteral("zebra crossing")}));
+    QMap<QString, QString> environment = AccessibilityEndToEnd::environment();
+    environment.insert(kPlainDiagnostics);
+    TovanelProcess tovanel(home, environment);
+    ASSERT_TRUE(tovanel.start());
+    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 30000), 0)
+        << tovanel.logText().toStdString();
+    ASSERT_TRUE(openPopup(tovanel)) << tovanel.logText().toStdString();
+
+    const auto settingsShown = [](const QList<Element>& elements) {
+        const auto window = find(elements, QStringLiteral("frame"), named(QStringLiteral("Tovanel Settings")));
+        return window && elements[*window].has(QStringLiteral("visible"))
+            && find(elements, QStringLiteral("combo box"), named(QStringLiteral("Search the web with")), *window);
+    };
+    pressKeys(QStringLiteral("ctrl+comma"), 0);
+    QList<Element> tree = waitForTree(settingsShown, 10000);
+    ASSERT_TRUE(settingsShown(tree)) << describe(tree).toStdString();
+
+    EXPECT_EQ(
+        runReader({QStringLiteral("focus"), QStringLiteral("combo box"), QStringLiteral("Search the web with")}).first,
+        0);
+    QString focused;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            focused = runReader({QStringLiteral("focused")}).second;
+            return focused.startsWith(QStringLiteral("combo box\tSearch the web with"));
+        },
+        10000))
+        << focused.toStdString();
+    pressKeys(QStringLiteral("ctrl+w"), 0);
+    tree = waitForTree([&](const QList<Element>& elements) { return !elements.isEmpty() && !settingsShown(elements); });
+    EXPECT_FALSE(settingsShown(tree)) << "Ctrl+W closes the settings window from a picker\n"
+                                      << describe(tree).toStdString();
     EXPECT_TRUE(tovanel.terminate());
 }
 

@@ -58,11 +58,16 @@ public:
         return child && child->object() == picker()->view() ? 0 : -1;
     }
 
-    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    // The focus action last: a screen reader's "grab focus" moves the keyboard to the picker.
+    QStringList actionNames() const override { return {showMenuAction(), pressAction(), setFocusAction()}; }
     void doAction(const QString& name) override
     {
-        if ((name == showMenuAction() || name == pressAction()) && picker()->isEnabled())
+        if (!picker()->isEnabled())
+            return;
+        if (name == showMenuAction() || name == pressAction())
             picker()->showPopup();
+        else if (name == setFocusAction())
+            picker()->setFocus(Qt::OtherFocusReason);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 

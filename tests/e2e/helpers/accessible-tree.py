@@ -4,6 +4,7 @@
     accessible-tree.py APP dump           one line per element: depth, role, name, states, the key binding of its
                                           first action, its text (tab-separated)
     accessible-tree.py APP press ROLE NAME  runs the first action of the first element of that role and name
+    accessible-tree.py APP focus ROLE NAME  moves the keyboard to the first element of that role and name
     accessible-tree.py APP focused        the element with the keyboard focus: role, name and text (tab-separated); a
                                           list's active descendant, focused while the field beside it has the
                                           keyboard, is passed over
@@ -13,7 +14,7 @@
                                           names (tab-separated)
 
 APP is the application's name on the accessibility bus. Exits 2 when the application is not on the bus within ten
-seconds, 3 when no element matches.
+seconds, 3 when no element matches, 4 when the element refuses the focus.
 """
 
 import sys
@@ -120,6 +121,11 @@ def main(argv):
                     content = ""
                 print(f"{element.getRoleName()}\t{element.name or ''}\t{content}")
                 return 0
+        return 3
+    if argv[2] == "focus":
+        for _, element in walk(app):
+            if element.getRoleName() == argv[3] and element.name == argv[4]:
+                return 0 if element.queryComponent().grabFocus() else 4
         return 3
     if argv[2] == "press":
         for _, element in walk(app):
