@@ -50,6 +50,23 @@ private:
     }
 };
 
+// A plain widget: a window while it is one (the popup, the settings and welcome windows, the cheat sheet), otherwise
+// a filler. Asked at every reading: a widget made without a parent and put into a layout afterwards would otherwise
+// stay a window ("frame") for screen readers after it became an inner part.
+class PlainWidgetAccessible final : public QAccessibleWidget {
+public:
+    explicit PlainWidgetAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Client)
+    { }
+
+    QAccessible::Role role() const override
+    {
+        const QWidget* w = widget();
+        return w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip ? QAccessible::Window
+                                                                                               : QAccessible::Client;
+    }
+};
+
 // Waits for the menu's show, then gives it the keyboard on the next turn, once it is the open pop-up.
 class MenuFocusOnShow final : public QObject {
 public:
@@ -87,11 +104,10 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     auto* widget = static_cast<QWidget*>(object);
     if (const QVariant role = widget->property(kRoleProperty); role.isValid())
         return new QAccessibleWidget(widget, QAccessible::Role(role.toInt()));
-    // Only a window that is a widget and nothing more specific (a dialog, a menu, a label) gets here as "QWidget";
-    // Qt would make it a filler.
-    if (className == QLatin1String("QWidget") && widget->isWindow() && widget->windowType() != Qt::Popup
-        && widget->windowType() != Qt::ToolTip)
-        return new QAccessibleWidget(widget, QAccessible::Window);
+    // Only a widget that is nothing more specific (a dialog, a menu, a label) gets here as "QWidget"; Qt would make
+    // a window of it a filler.
+    if (className == QLatin1String("QWidget"))
+        return new PlainWidgetAccessible(widget);
     return nullptr;
 }
 

@@ -9,7 +9,7 @@ namespace tovanel {
 
 // What screen readers meet beyond what each control says of itself:
 // - every top-level window that is a plain widget (the popup, the settings and welcome windows, the cheat sheet) is a
-//   window named by its title, not an anonymous filler;
+//   window named by its title, not an anonymous filler, and only while it is a window;
 // - the application lists the menus that are open (Qt leaves pop-up windows out of its children, so an open menu and
 //   its items could be heard only by their focus events, never found in the tree);
 // - a container marked with a role (a segmented control's group, the settings tabs' tab list) takes it.

@@ -353,6 +353,39 @@ TEST_F(AccessibilityEndToEnd, EachWindowAndControlReadsByRoleNameAndStateOverThe
     for (qsizetype i = *radio; i < tree.size() && tree[i].depth == tree[*radio].depth; ++i)
         checked += tree[i].role == QStringLiteral("radio button") && tree[i].has(QStringLiteral("checked")) ? 1 : 0;
     EXPECT_EQ(checked, 1) << describe(tree).toStdString();
+
+    // The Shortcuts tab: each fixed chord a group named by its spoken chord, of labels, one per key cap; no inner part
+    // of the window reads as a window.
+    EXPECT_EQ(runReader({QStringLiteral("press"), QStringLiteral("page tab"), QStringLiteral("Shortcuts")}).first, 0);
+    tree = waitForTree([](const QList<Element>& elements) {
+        return find(elements, QStringLiteral("label"), named(QStringLiteral("Paste recent item"))).has_value();
+    });
+    const auto shortcuts = find(tree, QStringLiteral("frame"), named(QStringLiteral("Tovanel Settings")));
+    ASSERT_TRUE(shortcuts) << describe(tree).toStdString();
+    const auto recent = find(tree, QStringLiteral("panel"), named(QStringLiteral("Control 1–9")), *shortcuts);
+    ASSERT_TRUE(recent) << describe(tree).toStdString();
+    EXPECT_TRUE(find(tree, QStringLiteral("label"), named(QStringLiteral("Ctrl")), *recent))
+        << describe(tree).toStdString();
+    for (const Element& element : std::as_const(tree)) {
+        EXPECT_FALSE(element.depth > 1 && element.role == QStringLiteral("frame"))
+            << "an inner frame: " << element.name.toStdString() << '\n'
+            << describe(tree).toStdString();
+        EXPECT_FALSE(element.role == QStringLiteral("panel") && element.name.isEmpty() && element.has("showing"))
+            << describe(tree).toStdString();
+    }
+
+    // The application chooser's filter field is named.
+    EXPECT_EQ(runReader({QStringLiteral("press"), QStringLiteral("page tab"), QStringLiteral("Privacy")}).first, 0);
+    tree = waitForTree([](const QList<Element>& elements) {
+        return find(elements, QStringLiteral("push button"), named(QStringLiteral("Add Application…"))).has_value();
+    });
+    EXPECT_EQ(
+        runReader({QStringLiteral("press"), QStringLiteral("push button"), QStringLiteral("Add Application…")}).first,
+        0);
+    tree = waitForTree([](const QList<Element>& elements) {
+        return find(elements, QStringLiteral("text"), named(QStringLiteral("Search"))).has_value();
+    });
+    EXPECT_TRUE(find(tree, QStringLiteral("text"), named(QStringLiteral("Search")))) << describe(tree).toStdString();
     EXPECT_TRUE(tovanel.terminate());
 }
 
@@ -390,6 +423,23 @@ TEST_F(AccessibilityEndToEnd, WalkingTheListAndTheGridIsHeardAsTheirActiveDescen
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(focused.startsWith(QStringLiteral("text")))
         << "the search field keeps the keyboard: " << focused.toStdString();
+
+    // The row's note field and the new collection's name field are named by what they hold, the editor's title is a
+    // label.
+    pressKeys(QStringLiteral("ctrl+n"), 0);
+    QList<Element> tree = waitForTree([](const QList<Element>& elements) {
+        return find(elements, QStringLiteral("text"), named(QStringLiteral("Note"))).has_value();
+    });
+    EXPECT_TRUE(find(tree, QStringLiteral("text"), named(QStringLiteral("Note")))) << describe(tree).toStdString();
+    pressKeys(QStringLiteral("Escape"), 300);
+    pressKeys(QStringLiteral("ctrl+shift+n"), 0);
+    tree = waitForTree([](const QList<Element>& elements) {
+        return find(elements, QStringLiteral("text"), named(QStringLiteral("Name"))).has_value();
+    });
+    EXPECT_TRUE(find(tree, QStringLiteral("text"), named(QStringLiteral("Name")))) << describe(tree).toStdString();
+    EXPECT_TRUE(find(tree, QStringLiteral("label"), named(QStringLiteral("New Collection"))))
+        << describe(tree).toStdString();
+    pressKeys(QStringLiteral("Escape"), 300);
 
     // The pictures as a grid: → names the next tile.
     pressKeys(QStringLiteral("ctrl+i"), 500);
