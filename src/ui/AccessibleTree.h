@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 
+class QAction;
 class QMenu;
 class QWidget;
 
@@ -22,6 +23,11 @@ void install();
 // Gives a container widget (not a button: those have their own element) its role for screen readers; call it before
 // the widget is first read, in its constructor.
 void setAccessibleContainerRole(QWidget* widget, QAccessible::Role role);
+
+// A menu entry whose text carries its chord after a tab ("Keep on Top\tCtrl+Super+K", in the desktop's words) reads
+// as its title alone, with the chord as its key binding, and a checkable entry as a check box with its state (Qt
+// reads the whole text as the name, a checkable entry as a plain menu item). Call it once the action is in its menu.
+void readMenuEntryByTitle(QAction* action);
 
 // A menu opened from the keyboard takes the keyboard focus as it shows, and screen readers hear it (Qt announces a
 // menu's focus only through its highlighted item); no item is highlighted, so the first Down still reaches the first

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -487,6 +488,80 @@ TEST_F(AccessibilityEndToEnd, CtrlCommaOpensTheSettingsFromThePopupAndCtrlWClose
     EXPECT_FALSE(settingsShown(tree)) << "Ctrl+W closes the settings window from a picker\n"
                                       << describe(tree).toStdString();
     EXPECT_TRUE(tovanel.terminate());
+}
+
+TEST_F(AccessibilityEndToEnd, TheTrayMenusEntriesReadByTitleWithTheirKeysAndKeepOnTopAsACheckBox)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty())
+        GTEST_SKIP() << "needs trayer as the tray host";
+    TrayHost tray;
+    ASSERT_TRUE(tray.waitUntilReady(15000)) << "trayer did not take the tray selection";
+    for (const char* theme : {"light", "dark"}) {
+        SCOPED_TRACE(theme);
+        TovanelHome themed;
+        themed.setDefault(QStringLiteral("theme"), DefaultsValue(QString::fromLatin1(theme)));
+        themed.setDefault(QStringLiteral("hasCompletedOnboarding"), DefaultsValue(true));
+        TovanelProcess tovanel(themed, environment());
+        ASSERT_TRUE(tovanel.start());
+        quint64 icon = 0;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const QList<quint64> windows = visibleWindowsOf(tovanel.pid());
+                icon = windows.isEmpty() ? 0 : windows.first();
+                return icon != 0;
+            },
+            20000))
+            << "no status item in the tray";
+        // The tray lays its icons out again as one comes: the icon's place once it holds still.
+        std::optional<QRect> area;
+        waitUntil(
+            [&] {
+                const std::optional<QRect> before = windowGeometry(icon);
+                QThread::msleep(300);
+                area = windowGeometry(icon);
+                return area && before == area;
+            },
+            5000);
+        ASSERT_TRUE(area);
+        // The pointer comes to the icon from elsewhere, so that the icon sees it enter.
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("0"), QStringLiteral("0")});
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(area->center().x()),
+            QString::number(area->center().y()), QStringLiteral("click"), QStringLiteral("3")});
+        const QList<Element> tree = waitForTree([](const QList<Element>& elements) {
+            return find(elements, QStringLiteral("popup menu"), [](const QString&) { return true; }).has_value();
+        });
+        const auto menu = find(tree, QStringLiteral("popup menu"), [](const QString&) { return true; });
+        ASSERT_TRUE(menu) << describe(tree).toStdString();
+        // Each entry is named by its title alone; its chord is its key binding. Keep on Top is a check box, off.
+        const struct {
+            QString role;
+            QString title;
+            QString key;
+        } entries[] = {
+            {QStringLiteral("check box"), QStringLiteral("Keep on Top"), QStringLiteral("Ctrl+Super+K")},
+            {QStringLiteral("menu item"), QStringLiteral("Settings…"), QStringLiteral("Ctrl+,")},
+            {QStringLiteral("menu item"), QStringLiteral("Quit Tovanel"), QString()},
+        };
+        for (const auto& entry : entries) {
+            const auto found = find(tree, entry.role, named(entry.title), *menu);
+            ASSERT_TRUE(found) << entry.title.toStdString() << '\n' << describe(tree).toStdString();
+            EXPECT_EQ(tree[*found].keyBinding, entry.key) << describe(tree).toStdString();
+        }
+        const auto keep = find(tree, QStringLiteral("check box"), named(QStringLiteral("Keep on Top")), *menu);
+        ASSERT_TRUE(keep);
+        EXPECT_FALSE(tree[*keep].has(QStringLiteral("checked"))) << describe(tree).toStdString();
+        if (const QString folder = qEnvironmentVariable("TOVANEL_E2E_SCREENSHOTS"); !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            const QList<quint64> windows = visibleWindowsOf(tovanel.pid());
+            for (const quint64 window : windows) {
+                if (const std::optional<QRect> shown = windowGeometry(window); shown && shown->height() > 60)
+                    screenPicture(*shown).save(
+                        QStringLiteral("%1/tray-menu-%2.png").arg(folder, QString::fromLatin1(theme)));
+            }
+        }
+        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        EXPECT_TRUE(tovanel.terminate());
+    }
 }
 
 } // namespace
