@@ -840,6 +840,12 @@
             <extracomment>Cheat sheet: the full sheet's title word when opened from the grid</extracomment>
             <translation>Raster</translation>
         </message>
+        <message>
+            <source>Settings</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row: open the settings window</extracomment>
+            <translation>Einstellungen</translation>
+        </message>
     </context>
     <context>
         <name>ClipPreview</name>

@@ -835,6 +835,12 @@
             <extracomment>Cheat sheet: the full sheet's title word when opened from the grid</extracomment>
             <translation>격자</translation>
         </message>
+        <message>
+            <source>Settings</source>
+            <comment>cheat sheet</comment>
+            <extracomment>Cheat sheet row: open the settings window</extracomment>
+            <translation>설정</translation>
+        </message>
     </context>
     <context>
         <name>ClipPreview</name>

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -24,14 +25,19 @@ namespace {
 const QString kFrameKey = QStringLiteral("TovanelSettingsWindow");
 
 // The top-level window around the settings root: reports its closing and keeps its size above the minimum. Escape and
-// Ctrl+W close it, as they close a preferences window on this desktop, once no control of it took the key (an armed
-// shortcut recorder keeps both).
+// Ctrl+W close it, as they close a preferences window on this desktop. Escape does once no control of it took the key;
+// Ctrl+W is a window shortcut, so that it closes the window from every control, a picker (which would take it as a
+// letter to search its entries) included. An armed shortcut recorder keeps both: it takes the shortcut override.
 class SettingsWindow final : public QWidget {
 public:
     explicit SettingsWindow(std::function<void()> closed)
         : QWidget(nullptr, Qt::Window)
         , m_closed(std::move(closed))
-    { }
+    {
+        auto* closing = new QShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_W), this);
+        closing->setContext(Qt::WindowShortcut);
+        connect(closing, &QShortcut::activated, this, &QWidget::close);
+    }
 
     static bool closesWindow(const QKeyEvent& event)
     {

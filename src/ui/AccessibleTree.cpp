@@ -1,7 +1,9 @@
 #include "ui/AccessibleTree.h"
 
+#include <QAccessibleActionInterface>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QPointer>
@@ -13,6 +15,118 @@ namespace tovanel {
 namespace {
 
 constexpr const char* kRoleProperty = "tovanelAccessibleRole";
+constexpr const char* kTitledEntryProperty = "tovanelMenuEntryByTitle";
+
+// A menu entry read by its title, its chord the key binding of its one action.
+class TitledMenuEntry final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    explicit TitledMenuEntry(QAction* action)
+        : m_action(action)
+    { }
+
+    bool isValid() const override { return m_action && menu(); }
+    QObject* object() const override { return m_action; }
+    QWindow* window() const override { return menu() ? menu()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(menu()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (!m_action)
+            return {};
+        const QString whole = m_action->text();
+        const qsizetype tab = whole.indexOf(u'\t');
+        switch (t) {
+        case QAccessible::Name: {
+            // The title without its mnemonic marks ("&&" is a drawn "&").
+            QString title = whole.left(tab < 0 ? whole.size() : tab);
+            title.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+            return title;
+        }
+        case QAccessible::Accelerator:
+            return tab < 0 ? QString() : whole.mid(tab + 1);
+        default:
+            return {};
+        }
+    }
+
+    QRect rect() const override
+    {
+        QMenu* owner = menu();
+        if (!owner || !m_action)
+            return {};
+        const QRect local = owner->actionGeometry(m_action);
+        return {owner->mapToGlobal(local.topLeft()), local.size()};
+    }
+
+    QAccessible::Role role() const override
+    {
+        if (m_action && m_action->isSeparator())
+            return QAccessible::Separator;
+        return m_action && m_action->isCheckable() ? QAccessible::CheckBox : QAccessible::MenuItem;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        QMenu* owner = menu();
+        if (!m_action || !owner)
+            return s;
+        s.invisible = !owner->isVisible() || !m_action->isVisible();
+        s.disabled = !m_action->isEnabled();
+        s.focusable = true;
+        s.focused = owner->activeAction() == m_action;
+        s.checkable = m_action->isCheckable();
+        s.checked = m_action->isChecked();
+        return s;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override
+    {
+        if (!m_action || m_action->isSeparator() || !m_action->isEnabled())
+            return {};
+        return {m_action->isCheckable() ? toggleAction() : pressAction()};
+    }
+    void doAction(const QString& name) override
+    {
+        if (!actionNames().contains(name))
+            return;
+        // As a click does: the menu closes, then the entry acts.
+        const QPointer<QAction> action(m_action);
+        if (QMenu* owner = menu())
+            owner->close();
+        if (action)
+            action->trigger();
+    }
+    QStringList keyBindingsForAction(const QString& name) const override
+    {
+        const QString keys = text(QAccessible::Accelerator);
+        return actionNames().contains(name) && !keys.isEmpty() ? QStringList {keys} : QStringList {};
+    }
+
+private:
+    QMenu* menu() const
+    {
+        if (!m_action)
+            return nullptr;
+        for (QObject* widget : m_action->associatedObjects()) {
+            if (auto* owner = qobject_cast<QMenu*>(widget))
+                return owner;
+        }
+        return nullptr;
+    }
+
+    QPointer<QAction> m_action;
+};
 
 // Qt's application element with the open menus after its windows.
 class ApplicationWithMenus final : public QAccessibleApplication {
@@ -50,6 +164,23 @@ private:
     }
 };
 
+// A plain widget: a window while it is one (the popup, the settings and welcome windows, the cheat sheet), otherwise
+// a filler. Asked at every reading: a widget made without a parent and put into a layout afterwards would otherwise
+// stay a window ("frame") for screen readers after it became an inner part.
+class PlainWidgetAccessible final : public QAccessibleWidget {
+public:
+    explicit PlainWidgetAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Client)
+    { }
+
+    QAccessible::Role role() const override
+    {
+        const QWidget* w = widget();
+        return w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip ? QAccessible::Window
+                                                                                               : QAccessible::Client;
+    }
+};
+
 // Waits for the menu's show, then gives it the keyboard on the next turn, once it is the open pop-up.
 class MenuFocusOnShow final : public QObject {
 public:
@@ -82,16 +213,17 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
 {
     if (object == qApp && className == QLatin1String("QApplication"))
         return new ApplicationWithMenus;
+    if (auto* action = qobject_cast<QAction*>(object); action && action->property(kTitledEntryProperty).toBool())
+        return new TitledMenuEntry(action);
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     if (const QVariant role = widget->property(kRoleProperty); role.isValid())
         return new QAccessibleWidget(widget, QAccessible::Role(role.toInt()));
-    // Only a window that is a widget and nothing more specific (a dialog, a menu, a label) gets here as "QWidget";
-    // Qt would make it a filler.
-    if (className == QLatin1String("QWidget") && widget->isWindow() && widget->windowType() != Qt::Popup
-        && widget->windowType() != Qt::ToolTip)
-        return new QAccessibleWidget(widget, QAccessible::Window);
+    // Only a widget that is nothing more specific (a dialog, a menu, a label) gets here as "QWidget"; Qt would make
+    // a window of it a filler.
+    if (className == QLatin1String("QWidget"))
+        return new PlainWidgetAccessible(widget);
     return nullptr;
 }
 
@@ -108,6 +240,13 @@ void AccessibleTree::install()
     if (QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
         application && !dynamic_cast<ApplicationWithMenus*>(application))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(application));
+}
+
+void readMenuEntryByTitle(QAction* action)
+{
+    AccessibleTree::install();
+    if (action)
+        action->setProperty(kTitledEntryProperty, true);
 }
 
 void focusMenuWhenShown(QMenu* menu)

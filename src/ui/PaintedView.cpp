@@ -1,5 +1,6 @@
 #include "ui/PaintedView.h"
 
+#include "ui/AccessibleTree.h"
 #include "ui/SystemSymbols.h"
 
 #include <QFontMetricsF>
@@ -55,7 +56,7 @@ bool PaintedView::event(QEvent* e)
 
 PaintedView* makeTextLabel(const QString& text, const QFont& font, const SchemeColor& color, QWidget* parent)
 {
-    return new PaintedView(
+    auto* label = new PaintedView(
         [text, font](const ViewEnvironment&) {
             const QFontMetricsF metrics(font);
             return QSizeF(metrics.horizontalAdvance(text), metrics.height());
@@ -66,6 +67,10 @@ PaintedView* makeTextLabel(const QString& text, const QFont& font, const SchemeC
             painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, text);
         },
         parent);
+    // Read as the text it shows (inside a button, the button speaks for it).
+    setAccessibleContainerRole(label, QAccessible::StaticText);
+    label->setAccessibleName(text);
+    return label;
 }
 
 PaintedView* makeSymbolLabel(const QString& symbol, double size, const SchemeColor& color, QWidget* parent)

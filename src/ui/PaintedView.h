@@ -40,7 +40,7 @@ private:
     PaintFunction m_paint;
 };
 
-// A one-line text in a font and a colour pair, at its natural width.
+// A one-line text in a font and a colour pair, at its natural width; screen readers read it as a label of that text.
 PaintedView* makeTextLabel(const QString& text, const QFont& font, const SchemeColor& color, QWidget* parent = nullptr);
 // A named symbol at `size` points in a colour pair, in a square of that size.
 PaintedView* makeSymbolLabel(const QString& symbol, double size, const SchemeColor& color, QWidget* parent = nullptr);

@@ -1,13 +1,17 @@
 // The real tovanel read through the desktop's accessibility bus (AT-SPI), as a screen reader reads it: the welcome
 // window, the popup with its rows, the row menu opened with Ctrl+Return, and the settings window opened with the
-// popup's Settings button pressed through its accessible action.
+// popup's Settings button pressed through its accessible action; the events a screen reader hears as the user walks
+// the list and the grid while the search field keeps the keyboard; and the settings window opened from the popup with
+// Ctrl+, and closed with Ctrl+W from the picker a screen reader moved the keyboard to.
 
 #include "E2eDesktop.h"
 #include "E2eSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -24,6 +28,7 @@ struct Element {
     QString name;
     QStringList states;
     QString keyBinding; // of its first action
+    QString text;
     bool has(const QString& state) const { return states.contains(state); }
 };
 
@@ -50,8 +55,8 @@ QList<Element> readTree()
         const QStringList fields = line.split(u'\t');
         if (fields.size() < 4)
             continue;
-        elements.append(
-            {fields[0].toInt(), fields[1], fields[2], fields[3].split(u',', Qt::SkipEmptyParts), fields.value(4)});
+        elements.append({fields[0].toInt(), fields[1], fields[2], fields[3].split(u',', Qt::SkipEmptyParts),
+            fields.value(4), fields.value(5)});
     }
     return elements;
 }
@@ -61,7 +66,8 @@ QString describe(const QList<Element>& elements)
     QString text;
     for (const Element& element : elements)
         text += QString(element.depth * 2, u' ') + element.role + QStringLiteral(" | ") + element.name
-            + QStringLiteral(" | ") + element.states.join(u',') + QStringLiteral(" | ") + element.keyBinding + u'\n';
+            + QStringLiteral(" | ") + element.states.join(u',') + QStringLiteral(" | ") + element.keyBinding
+            + QStringLiteral(" | ") + element.text + u'\n';
     return text;
 }
 
@@ -96,6 +102,126 @@ QList<Element> waitForTree(const std::function<bool(const QList<Element>&)>& fou
         },
         timeoutMs);
     return elements;
+}
+
+// One event the reader heard: its type, its source and the element it names.
+struct HeardEvent {
+    QString type;
+    QString sourceRole;
+    QString sourceName;
+    QString role;
+    QString name;
+    QStringList states;
+};
+
+// The reader listening to the application's events in the background, from `start` until it is destroyed.
+class EventListener {
+public:
+    ~EventListener()
+    {
+        m_reader.kill();
+        m_reader.waitForFinished();
+    }
+
+    // True once the reader listens.
+    bool start()
+    {
+        m_reader.start(kPython, {kReader, QStringLiteral("Tovanel"), QStringLiteral("events"), QStringLiteral("120")});
+        return waitUntil(
+            [&] {
+                drain();
+                return m_ready;
+            },
+            15000);
+    }
+
+    // Waits for an event after the `from`-th that `wanted` accepts; its index, or -1.
+    qsizetype waitFor(const std::function<bool(const HeardEvent&)>& wanted, qsizetype from, int timeoutMs = 5000)
+    {
+        qsizetype found = -1;
+        waitUntil(
+            [&] {
+                drain();
+                for (qsizetype i = from; i < m_events.size() && found < 0; ++i)
+                    found = wanted(m_events[i]) ? i : -1;
+                return found >= 0;
+            },
+            timeoutMs);
+        return found;
+    }
+
+    qsizetype count()
+    {
+        drain();
+        return m_events.size();
+    }
+
+    QString describe()
+    {
+        drain();
+        QString text;
+        for (const HeardEvent& e : std::as_const(m_events))
+            text += e.type + u' ' + e.sourceRole + QStringLiteral(" \"") + e.sourceName + QStringLiteral("\" -> ")
+                + e.role + QStringLiteral(" \"") + e.name + QStringLiteral("\" [") + e.states.join(u',')
+                + QStringLiteral("]\n");
+        return text;
+    }
+
+private:
+    void drain()
+    {
+        m_partial += m_reader.readAllStandardOutput();
+        qsizetype end = 0;
+        while ((end = m_partial.indexOf('\n')) >= 0) {
+            const QString line = QString::fromUtf8(m_partial.left(end));
+            m_partial.remove(0, end + 1);
+            if (line == QStringLiteral("ready")) {
+                m_ready = true;
+                continue;
+            }
+            const QStringList f = line.split(u'\t');
+            if (f.size() >= 6)
+                m_events.append({f[0], f[1], f[2], f[3], f[4], f[5].split(u',', Qt::SkipEmptyParts)});
+        }
+    }
+
+    QProcess m_reader;
+    QByteArray m_partial;
+    bool m_ready = false;
+    QList<HeardEvent> m_events;
+};
+
+// What Orca speaks as the selection moves while the focus stays in a field: the list's active descendant, a focused
+// list item named by its spoken label.
+std::function<bool(const HeardEvent&)> activeDescendant(const QString& part)
+{
+    return [part](const HeardEvent& e) {
+        return e.type == QStringLiteral("object:active-descendant-changed") && e.sourceRole == QStringLiteral("list")
+            && e.role == QStringLiteral("list item") && e.name.contains(part)
+            && e.states.contains(QStringLiteral("focused"));
+    };
+}
+
+// Three small pictures for the grid, each its own blob, oldest first.
+QList<ClipboardEntry> pictures(const TovanelHome& home)
+{
+    QList<ClipboardEntry> entries;
+    QDir().mkpath(home.dataDirectory() + QStringLiteral("/blobs"));
+    const QList<quint32> colours {0x204080, 0x802040, 0x408020};
+    for (qsizetype i = 0; i < colours.size(); ++i) {
+        const QString name = QStringLiteral("e2e-picture-%1.png").arg(i);
+        QFile blob(home.dataDirectory() + QStringLiteral("/blobs/") + name);
+        if (!blob.open(QIODevice::WriteOnly) || blob.write(solidImage(120, 80, colours[i])) < 0)
+            return {};
+        ClipboardEntry image;
+        image.kind = ClipboardContentType::Image;
+        image.blobFilename = name;
+        image.pixelWidth = 120;
+        image.pixelHeight = 80;
+        image.imageFormat = QStringLiteral("png");
+        entries.append(image);
+    }
+    return entries;
 }
 
 class AccessibilityEndToEnd : public ::testing::Test {
@@ -211,8 +337,11 @@ TEST_F(AccessibilityEndToEnd, EachWindowAndControlReadsByRoleNameAndStateOverThe
     ASSERT_TRUE(general) << describe(tree).toStdString();
     EXPECT_TRUE(tree[*general].has(QStringLiteral("selected")));
     EXPECT_TRUE(find(tree, QStringLiteral("page tab"), named(QStringLiteral("Storage")), *tabs));
-    EXPECT_TRUE(find(tree, QStringLiteral("combo box"), named(QStringLiteral("Search the web with")), *settings))
-        << describe(tree).toStdString();
+    // A picker: named by its row, its text the chosen entry.
+    const auto engine
+        = find(tree, QStringLiteral("combo box"), named(QStringLiteral("Search the web with")), *settings);
+    ASSERT_TRUE(engine) << describe(tree).toStdString();
+    EXPECT_EQ(tree[*engine].text, QStringLiteral("Google")) << describe(tree).toStdString();
     EXPECT_TRUE(find(tree, QStringLiteral("check box"), named(QStringLiteral("Launch at login")), *settings))
         << describe(tree).toStdString();
     // A segmented control: a group (a panel on this bus) of radio buttons, the chosen one checked.
@@ -225,7 +354,214 @@ TEST_F(AccessibilityEndToEnd, EachWindowAndControlReadsByRoleNameAndStateOverThe
     for (qsizetype i = *radio; i < tree.size() && tree[i].depth == tree[*radio].depth; ++i)
         checked += tree[i].role == QStringLiteral("radio button") && tree[i].has(QStringLiteral("checked")) ? 1 : 0;
     EXPECT_EQ(checked, 1) << describe(tree).toStdString();
+
+    // The Shortcuts tab: each fixed chord a group named by its spoken chord, of labels, one per key cap; no inner part
+    // of the window reads as a window.
+    EXPECT_EQ(runReader({QStringLiteral("press"), QStringLiteral("page tab"), QStringLiteral("Shortcuts")}).first, 0);
+    tree = waitForTree([](const QList<Element>& elements) {
+        return find(elements, QStringLiteral("label"), named(QStringLiteral("Paste recent item"))).has_value();
+    });
+    const auto shortcuts = find(tree, QStringLiteral("frame"), named(QStringLiteral("Tovanel Settings")));
+    ASSERT_TRUE(shortcuts) << describe(tree).toStdString();
+    const auto recent = find(tree, QStringLiteral("panel"), named(QStringLiteral("Control 1–9")), *shortcuts);
+    ASSERT_TRUE(recent) << describe(tree).toStdString();
+    EXPECT_TRUE(find(tree, QStringLiteral("label"), named(QStringLiteral("Ctrl")), *recent))
+        << describe(tree).toStdString();
+    for (const Element& element : std::as_const(tree)) {
+        EXPECT_FALSE(element.depth > 1 && element.role == QStringLiteral("frame"))
+            << "an inner frame: " << element.name.toStdString() << '\n'
+            << describe(tree).toStdString();
+        EXPECT_FALSE(element.role == QStringLiteral("panel") && element.name.isEmpty() && element.has("showing"))
+            << describe(tree).toStdString();
+    }
+
+    // The application chooser's filter field is named.
+    EXPECT_EQ(runReader({QStringLiteral("press"), QStringLiteral("page tab"), QStringLiteral("Privacy")}).first, 0);
+    tree = waitForTree([](const QList<Element>& elements) {
+        return find(elements, QStringLiteral("push button"), named(QStringLiteral("Add Application…"))).has_value();
+    });
+    EXPECT_EQ(
+        runReader({QStringLiteral("press"), QStringLiteral("push button"), QStringLiteral("Add Application…")}).first,
+        0);
+    tree = waitForTree([](const QList<Element>& elements) {
+        return find(elements, QStringLiteral("text"), named(QStringLiteral("Search"))).has_value();
+    });
+    EXPECT_TRUE(find(tree, QStringLiteral("text"), named(QStringLiteral("Search")))) << describe(tree).toStdString();
     EXPECT_TRUE(tovanel.terminate());
+}
+
+TEST_F(AccessibilityEndToEnd, WalkingTheListAndTheGridIsHeardAsTheirActiveDescendant)
+{
+    home.setDefault(QStringLiteral("hasCompletedOnboarding"), DefaultsValue(true));
+    QList<ClipboardEntry> entries = pictures(home);
+    ASSERT_EQ(entries.size(), 3);
+    for (const QString& text : {QStringLiteral("alpha line"), QStringLiteral("bravo line")}) {
+        ClipboardEntry entry;
+        entry.text = text;
+        entries.append(entry);
+    }
+    ASSERT_TRUE(seedEntries(home, entries));
+    QMap<QString, QString> environment = AccessibilityEndToEnd::environment();
+    environment.insert(kPlainDiagnostics);
+    TovanelProcess tovanel(home, environment);
+    ASSERT_TRUE(tovanel.start());
+    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 30000), 0)
+        << tovanel.logText().toStdString();
+    ASSERT_TRUE(openPopup(tovanel)) << tovanel.logText().toStdString();
+    EventListener events;
+    ASSERT_TRUE(events.start());
+
+    // ↓ and ↑ in the list: each move names the row it reached, while the search field keeps the keyboard.
+    QThread::msleep(300);
+    qsizetype from = events.count();
+    pressKeys(QStringLiteral("Down"), 0);
+    from = events.waitFor(activeDescendant(QStringLiteral("alpha line")), from);
+    ASSERT_GE(from, 0) << events.describe().toStdString();
+    pressKeys(QStringLiteral("Up"), 0);
+    from = events.waitFor(activeDescendant(QStringLiteral("bravo line")), from + 1);
+    ASSERT_GE(from, 0) << events.describe().toStdString();
+    const auto [code, focused] = runReader({QStringLiteral("focused")});
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(focused.startsWith(QStringLiteral("text")))
+        << "the search field keeps the keyboard: " << focused.toStdString();
+
+    // The row's note field and the new collection's name field are named by what they hold, the editor's title is a
+    // label.
+    pressKeys(QStringLiteral("ctrl+n"), 0);
+    QList<Element> tree = waitForTree([](const QList<Element>& elements) {
+        return find(elements, QStringLiteral("text"), named(QStringLiteral("Note"))).has_value();
+    });
+    EXPECT_TRUE(find(tree, QStringLiteral("text"), named(QStringLiteral("Note")))) << describe(tree).toStdString();
+    pressKeys(QStringLiteral("Escape"), 300);
+    pressKeys(QStringLiteral("ctrl+shift+n"), 0);
+    tree = waitForTree([](const QList<Element>& elements) {
+        return find(elements, QStringLiteral("text"), named(QStringLiteral("Name"))).has_value();
+    });
+    EXPECT_TRUE(find(tree, QStringLiteral("text"), named(QStringLiteral("Name")))) << describe(tree).toStdString();
+    EXPECT_TRUE(find(tree, QStringLiteral("label"), named(QStringLiteral("New Collection"))))
+        << describe(tree).toStdString();
+    pressKeys(QStringLiteral("Escape"), 300);
+
+    // The pictures as a grid: → names the next tile.
+    pressKeys(QStringLiteral("ctrl+i"), 500);
+    pressKeys(QStringLiteral("ctrl+g"), 800);
+    from = events.count();
+    pressKeys(QStringLiteral("Right"), 0);
+    EXPECT_GE(events.waitFor(activeDescendant(QStringLiteral("Image")), from), 0) << events.describe().toStdString();
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+TEST_F(AccessibilityEndToEnd, CtrlCommaOpensTheSettingsFromThePopupAndCtrlWClosesThemFromAPicker)
+{
+    home.setDefault(QStringLiteral("hasCompletedOnboarding"), DefaultsValue(true));
+    ASSERT_TRUE(seedTexts(home, {QStringLiteral("zebra crossing")}));
+    QMap<QString, QString> environment = AccessibilityEndToEnd::environment();
+    environment.insert(kPlainDiagnostics);
+    TovanelProcess tovanel(home, environment);
+    ASSERT_TRUE(tovanel.start());
+    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 30000), 0)
+        << tovanel.logText().toStdString();
+    ASSERT_TRUE(openPopup(tovanel)) << tovanel.logText().toStdString();
+
+    const auto settingsShown = [](const QList<Element>& elements) {
+        const auto window = find(elements, QStringLiteral("frame"), named(QStringLiteral("Tovanel Settings")));
+        return window && elements[*window].has(QStringLiteral("visible"))
+            && find(elements, QStringLiteral("combo box"), named(QStringLiteral("Search the web with")), *window);
+    };
+    pressKeys(QStringLiteral("ctrl+comma"), 0);
+    QList<Element> tree = waitForTree(settingsShown, 10000);
+    ASSERT_TRUE(settingsShown(tree)) << describe(tree).toStdString();
+
+    EXPECT_EQ(
+        runReader({QStringLiteral("focus"), QStringLiteral("combo box"), QStringLiteral("Search the web with")}).first,
+        0);
+    QString focused;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            focused = runReader({QStringLiteral("focused")}).second;
+            return focused.startsWith(QStringLiteral("combo box\tSearch the web with"));
+        },
+        10000))
+        << focused.toStdString();
+    pressKeys(QStringLiteral("ctrl+w"), 0);
+    tree = waitForTree([&](const QList<Element>& elements) { return !elements.isEmpty() && !settingsShown(elements); });
+    EXPECT_FALSE(settingsShown(tree)) << "Ctrl+W closes the settings window from a picker\n"
+                                      << describe(tree).toStdString();
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+TEST_F(AccessibilityEndToEnd, TheTrayMenusEntriesReadByTitleWithTheirKeysAndKeepOnTopAsACheckBox)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty())
+        GTEST_SKIP() << "needs trayer as the tray host";
+    TrayHost tray;
+    ASSERT_TRUE(tray.waitUntilReady(15000)) << "trayer did not take the tray selection";
+    for (const char* theme : {"light", "dark"}) {
+        SCOPED_TRACE(theme);
+        TovanelHome themed;
+        themed.setDefault(QStringLiteral("theme"), DefaultsValue(QString::fromLatin1(theme)));
+        themed.setDefault(QStringLiteral("hasCompletedOnboarding"), DefaultsValue(true));
+        TovanelProcess tovanel(themed, environment());
+        ASSERT_TRUE(tovanel.start());
+        quint64 icon = 0;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const QList<quint64> windows = visibleWindowsOf(tovanel.pid());
+                icon = windows.isEmpty() ? 0 : windows.first();
+                return icon != 0;
+            },
+            20000))
+            << "no status item in the tray";
+        // The tray lays its icons out again as one comes: the icon's place once it holds still.
+        std::optional<QRect> area;
+        waitUntil(
+            [&] {
+                const std::optional<QRect> before = windowGeometry(icon);
+                QThread::msleep(300);
+                area = windowGeometry(icon);
+                return area && before == area;
+            },
+            5000);
+        ASSERT_TRUE(area);
+        // The pointer comes to the icon from elsewhere, so that the icon sees it enter.
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("0"), QStringLiteral("0")});
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(area->center().x()),
+            QString::number(area->center().y()), QStringLiteral("click"), QStringLiteral("3")});
+        const QList<Element> tree = waitForTree([](const QList<Element>& elements) {
+            return find(elements, QStringLiteral("popup menu"), [](const QString&) { return true; }).has_value();
+        });
+        const auto menu = find(tree, QStringLiteral("popup menu"), [](const QString&) { return true; });
+        ASSERT_TRUE(menu) << describe(tree).toStdString();
+        // Each entry is named by its title alone; its chord is its key binding. Keep on Top is a check box, off.
+        const struct {
+            QString role;
+            QString title;
+            QString key;
+        } entries[] = {
+            {QStringLiteral("check box"), QStringLiteral("Keep on Top"), QStringLiteral("Ctrl+Super+K")},
+            {QStringLiteral("menu item"), QStringLiteral("Settings…"), QStringLiteral("Ctrl+,")},
+            {QStringLiteral("menu item"), QStringLiteral("Quit Tovanel"), QString()},
+        };
+        for (const auto& entry : entries) {
+            const auto found = find(tree, entry.role, named(entry.title), *menu);
+            ASSERT_TRUE(found) << entry.title.toStdString() << '\n' << describe(tree).toStdString();
+            EXPECT_EQ(tree[*found].keyBinding, entry.key) << describe(tree).toStdString();
+        }
+        const auto keep = find(tree, QStringLiteral("check box"), named(QStringLiteral("Keep on Top")), *menu);
+        ASSERT_TRUE(keep);
+        EXPECT_FALSE(tree[*keep].has(QStringLiteral("checked"))) << describe(tree).toStdString();
+        if (const QString folder = qEnvironmentVariable("TOVANEL_E2E_SCREENSHOTS"); !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            const QList<quint64> windows = visibleWindowsOf(tovanel.pid());
+            for (const quint64 window : windows) {
+                if (const std::optional<QRect> shown = windowGeometry(window); shown && shown->height() > 60)
+                    screenPicture(*shown).save(
+                        QStringLiteral("%1/tray-menu-%2.png").arg(folder, QString::fromLatin1(theme)));
+            }
+        }
+        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        EXPECT_TRUE(tovanel.terminate());
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/tray/StatusItem.h"
 
+#include "app/tray/TrayMenuStyle.h"
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"
 
@@ -52,6 +53,9 @@ StatusItem::StatusItem(QObject* parent)
     , m_tray(new QSystemTrayIcon(this))
     , m_menu(new QMenu())
 {
+    auto* style = new TrayMenuStyle;
+    style->setParent(m_menu);
+    m_menu->setStyle(style);
     m_tray->setContextMenu(m_menu);
     connect(m_menu, &QMenu::aboutToShow, this, &StatusItem::menuAboutToShow);
     connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {

@@ -8,6 +8,7 @@
 #include "history/HistoryBulkClear.h"
 #include "popup/model/PopupModel.h"
 #include "settings/AppSettings.h"
+#include "ui/AccessibleTree.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -166,6 +167,7 @@ void StatusMenu::fillStatusMenu()
         action->setShortcutContext(Qt::WidgetShortcut);
         if (!action->shortcut().isEmpty())
             action->setText(action->text() + QLatin1Char('\t') + menuShortcutText(action->shortcut()));
+        readMenuEntryByTitle(action);
     }
 }
 

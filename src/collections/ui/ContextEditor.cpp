@@ -3,6 +3,7 @@
 #include "collections/ui/EditorKit.h"
 #include "collections/ui/RuleBuilderSection.h"
 #include "settings/ThemePalette.h"
+#include "ui/AccessibleTree.h"
 #include "ui/PaintedView.h"
 #include "ui/SystemSymbols.h"
 #include "ui/UiFont.h"
@@ -108,6 +109,7 @@ ContextEditor::ContextEditor(Inputs inputs, Callbacks callbacks, QWidget* parent
                 QFontMetricsF(titleFont).elidedText(title, Qt::ElideRight, rect.width()));
         });
     titleView->setObjectName(QStringLiteral("context.editor.title"));
+    setAccessibleContainerRole(titleView, QAccessible::StaticText);
     titleView->setAccessibleName(title);
     titleView->setMinimumWidth(0);
     titleView->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);

@@ -144,6 +144,9 @@ QWidget* labeledField(const QString& label, QWidget* field)
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
+    // The field is named by the label above it, which a screen reader does not tie to it.
+    if (field->accessibleName().isEmpty())
+        field->setAccessibleName(label);
     layout->addWidget(new SectionHeader(label, 10, SectionHeaderTint::faint, true));
     layout->addWidget(new FieldFrame(field, 7, 10, 7));
     return box;

@@ -40,6 +40,7 @@ ApplicationChooser::ApplicationChooser(QWidget* parent)
     m_search->setObjectName(QStringLiteral("settings.applicationChooser.search"));
     //: Application chooser: placeholder of the field that narrows the list as one types
     m_search->setPlaceholderText(tr("Search"));
+    m_search->setAccessibleName(m_search->placeholderText()); // a placeholder names no field for screen readers
     m_search->setClearButtonEnabled(true);
     m_search->setFont(uiFont(12));
     m_search->installEventFilter(this);

@@ -7,14 +7,18 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include <algorithm>
+
 namespace tovanel {
 
 namespace {
 
 // The picker as screen readers meet it: a combo box named by its settings row (or its own accessible name) whose
 // value is the chosen entry, with the list of entries as its child. Qt's own element on this desktop names a combo
-// box by its current text, so that a reader would say "Google" where the row asks "Search the web with".
-class SettingsPickerAccessible final : public QAccessibleWidget {
+// box by its current text, so that a reader would say "Google" where the row asks "Search the web with". The value
+// is also its read-only text: a reader says a combo box's value from its text when no child is selected, and Qt's
+// bridge does not carry the Value text alone.
+class SettingsPickerAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit SettingsPickerAccessible(SettingsPicker* picker)
         : QAccessibleWidget(picker, QAccessible::ComboBox)
@@ -54,13 +58,51 @@ public:
         return child && child->object() == picker()->view() ? 0 : -1;
     }
 
-    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    // The focus action last: a screen reader's "grab focus" moves the keyboard to the picker.
+    QStringList actionNames() const override { return {showMenuAction(), pressAction(), setFocusAction()}; }
     void doAction(const QString& name) override
     {
-        if ((name == showMenuAction() || name == pressAction()) && picker()->isEnabled())
+        if (!picker()->isEnabled())
+            return;
+        if (name == showMenuAction() || name == pressAction())
             picker()->showPopup();
+        else if (name == setFocusAction())
+            picker()->setFocus(Qt::OtherFocusReason);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The text: the chosen entry's label, without a caret or a selection.
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override { }
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString value = picker()->currentText();
+        startOffset = std::clamp(startOffset, 0, int(value.size()));
+        endOffset = endOffset < 0 ? int(value.size()) : std::clamp(endOffset, startOffset, int(value.size()));
+        return value.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(picker()->currentText().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override { }
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
 };
 
 QAccessibleInterface* pickerAccessibleFactory(const QString& className, QObject* object)

@@ -3,6 +3,7 @@
 #include "core/WebSearch.h"
 #include "core/keys/KeyDisplay.h"
 #include "popup/model/keys/ShortcutsDerivedCaps.h"
+#include "popup/views/rows/SpokenLabels.h"
 #include "settings/AppSettings.h"
 #include "settings/HotKeyRoute.h"
 #include "settings/ui/HotKeyRecorder.h"
@@ -12,6 +13,7 @@
 #include "settings/ui/SettingsSection.h"
 #include "settings/ui/SymbolCaption.h"
 #include "settings/ui/TovanelToggle.h"
+#include "ui/AccessibleTree.h"
 #include "ui/MessageBoxTitleRoom.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
@@ -44,6 +46,7 @@ public:
     {
         m_layout->setContentsMargins(0, 0, 0, 0);
         m_layout->setSpacing(3);
+        setAccessibleContainerRole(this, QAccessible::Grouping);
         setCaps(caps);
     }
 
@@ -56,8 +59,11 @@ public:
             delete item->widget();
             delete item;
         }
-        for (const QString& label : capsInDesktopOrder(caps))
+        const QStringList ordered = capsInDesktopOrder(caps);
+        for (const QString& label : ordered)
             m_layout->addWidget(new Keycap(label, kCapFontSize, kCapMinWidth, kCapHeight, this));
+        // Read as the chord it shows, spoken as the recorders speak theirs ("Control 1–9").
+        setAccessibleName(SpokenLabels::spokenKeycaps(ordered));
         setVisible(!caps.isEmpty());
         updateGeometry();
     }
@@ -76,6 +82,7 @@ public:
         , m_runs(mergedRuns(keycapAttributedText(displayKeyText(text), 11)))
         , m_text(displayKeyText(text))
     {
+        setAccessibleContainerRole(this, QAccessible::StaticText);
         setAccessibleName(m_text);
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     }

@@ -1,6 +1,7 @@
 #include "ui/controls/Keycap.h"
 
 #include "core/keys/KeyDisplay.h"
+#include "ui/AccessibleTree.h"
 #include "ui/ShapedText.h"
 #include "ui/TextWidths.h"
 #include "ui/UiFont.h"
@@ -226,12 +227,14 @@ Keycap::Keycap(const QString& label, double fontSize, double minWidth, double he
     , m_height(height)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAccessibleContainerRole(this, QAccessible::StaticText);
     setLabel(label);
 }
 
 void Keycap::setLabel(const QString& label)
 {
     m_label = label;
+    setAccessibleName(shownLabel());
     // Hidden, an empty key takes no space in a layout. A key without a parent is never shown here: that would make
     // it a window.
     if (label.isEmpty()) {

@@ -2,18 +2,35 @@
 """Reads a running application's accessible tree over AT-SPI, as a screen reader does.
 
     accessible-tree.py APP dump           one line per element: depth, role, name, states, the key binding of its
-                                          first action (tab-separated)
+                                          first action, its text (tab-separated)
     accessible-tree.py APP press ROLE NAME  runs the first action of the first element of that role and name
-    accessible-tree.py APP focused        the element with the keyboard focus: role, name and text (tab-separated)
+    accessible-tree.py APP focus ROLE NAME  moves the keyboard to the first element of that role and name
+    accessible-tree.py APP focused        the element with the keyboard focus: role, name and text (tab-separated); a
+                                          list's active descendant, focused while the field beside it has the
+                                          keyboard, is passed over
+    accessible-tree.py APP events SECONDS  prints "ready", then one line per focus, active-descendant, selection or
+                                          state event of the application for that long: the event's type, its
+                                          source's role and name, and the role, name and states of the element it
+                                          names (tab-separated)
 
 APP is the application's name on the accessibility bus. Exits 2 when the application is not on the bus within ten
-seconds, 3 when no element matches.
+seconds, 3 when no element matches, 4 when the element refuses the focus.
 """
 
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
+
+EVENTS = [
+    "focus:",
+    "object:active-descendant-changed",
+    "object:selection-changed",
+    "object:state-changed:focused",
+    "object:state-changed:selected",
+    "object:state-changed:checked",
+]
 
 
 def application(name):
@@ -44,19 +61,59 @@ def key_binding(element):
     return (action.getKeyBinding(0) or "") if action.nActions > 0 else ""
 
 
+def text_of(element):
+    try:
+        text = element.queryText()
+    except NotImplementedError:
+        return ""
+    return text.getText(0, min(text.characterCount, 200)).replace("\t", " ").replace("\n", " ")
+
+
+def states_of(element):
+    return ",".join(sorted(pyatspi.stateToString(s) for s in element.getState().getStates()))
+
+
+def listen(name, seconds):
+    def described(element):
+        return f"{element.getRoleName()}\t{(element.name or '').replace(chr(9), ' ')}"
+
+    def heard(event):
+        try:
+            app = event.source.getApplication()
+            if app is None or app.name != name:
+                return
+            named = event.any_data if isinstance(event.any_data, pyatspi.Accessible) else None
+            detail = f"{described(named)}\t{states_of(named)}" if named is not None else "\t\t"
+            print(f"{event.type}\t{described(event.source)}\t{detail}", flush=True)
+        except Exception:  # an element gone while it was read
+            pass
+
+    for kind in EVENTS:
+        pyatspi.Registry.registerEventListener(heard, kind)
+    GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
+    GLib.idle_add(lambda: print("ready", flush=True) and False)
+    pyatspi.Registry.start()
+    return 0
+
+
 def main(argv):
     app = application(argv[1])
     if app is None:
         return 2
     if argv[2] == "dump":
         for depth, element in walk(app):
-            states = ",".join(sorted(pyatspi.stateToString(s) for s in element.getState().getStates()))
+            states = states_of(element)
             name = (element.name or "").replace("\t", " ").replace("\n", " ")
-            print(f"{depth}\t{element.getRoleName()}\t{name}\t{states}\t{key_binding(element)}")
+            print(f"{depth}\t{element.getRoleName()}\t{name}\t{states}\t{key_binding(element)}\t{text_of(element)}")
         return 0
+    if argv[2] == "events":
+        return listen(argv[1], float(argv[3]))
     if argv[2] == "focused":
         for _, element in walk(app):
-            if element.getState().contains(pyatspi.STATE_FOCUSED):
+            state = element.getState()
+            active_descendant = element.getRoleName() == "list item" and element.parent is not None \
+                and not element.parent.getState().contains(pyatspi.STATE_FOCUSED)
+            if state.contains(pyatspi.STATE_FOCUSED) and not active_descendant:
                 try:
                     text = element.queryText()
                     content = text.getText(0, text.characterCount)
@@ -64,6 +121,11 @@ def main(argv):
                     content = ""
                 print(f"{element.getRoleName()}\t{element.name or ''}\t{content}")
                 return 0
+        return 3
+    if argv[2] == "focus":
+        for _, element in walk(app):
+            if element.getRoleName() == argv[3] and element.name == argv[4]:
+                return 0 if element.queryComponent().grabFocus() else 4
         return 3
     if argv[2] == "press":
         for _, element in walk(app):

@@ -160,7 +160,8 @@ TEST(CheatSheetContent, ShiftedRowsGiveWayToLiveChords)
 TEST(CheatSheetContent, WindowGroupAndWebSearchWords)
 {
     CheatSheetInputs inputs;
-    EXPECT_EQ(lines(C::fullGroups(inputs).at(C::window).rows), (QStringList {"Back / close esc", "Close window ⌘ W"}));
+    EXPECT_EQ(lines(C::fullGroups(inputs).at(C::window).rows),
+        (QStringList {"Back / close esc", "Close window ⌘ W", "Settings ⌘ ,"}));
     inputs.keepOpenCaps = {"⌃⌘", "K"};
     EXPECT_EQ(C::fullGroups(inputs).at(C::window).rows.last(), (CheatSheetRow {"Keep on top", {"⌃⌘", "K"}}));
     EXPECT_NE(rowLabelled(C::fullGroups(inputs).at(C::organize).rows, "Open, reveal, or search"), nullptr);

@@ -9,7 +9,7 @@
 using namespace tovanel;
 using namespace keytest;
 
-TEST(PopupKeyAction, EighteenCasesCarryAPayloadAndFiftySevenArePlain)
+TEST(PopupKeyAction, EighteenCasesCarryAPayloadAndFiftyEightArePlain)
 {
     int payload = 0;
     int plain = 0;
@@ -20,7 +20,7 @@ TEST(PopupKeyAction, EighteenCasesCarryAPayloadAndFiftySevenArePlain)
         names.insert(popupKeyActionKindName(kind));
     }
     EXPECT_EQ(payload, 18);
-    EXPECT_EQ(plain, 57);
+    EXPECT_EQ(plain, 58);
     EXPECT_EQ(names.size(), PopupKeyAction::kCaseCount) << "every case has its own name";
     EXPECT_EQ(popupKeyActionKindName(AK::moveSelectionBy), "moveSelectionBy");
     EXPECT_EQ(popupKeyActionKindName(AK::consume), "consume");

@@ -79,6 +79,9 @@ std::optional<Action> commandChord(const KeyChord& chord, const PopupKeyState& s
                 return Action::activateUnpinnedAt(*position);
             return std::nullopt;
         }
+        // The settings window, from the popup's list or a page: the desktop has no application menu to carry it.
+        if (isCharacter(chord, u","))
+            return Action::Kind::openSettings;
         break;
     case Kind::Return:
     case Kind::Delete:

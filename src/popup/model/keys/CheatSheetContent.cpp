@@ -247,6 +247,8 @@ QList<CheatSheetGroup> fullGroups(const CheatSheetInputs& inputs)
         {Tr::tr("Back / close", "cheat sheet"), {escapeCap()}},
         //: Cheat sheet row: close the popup
         {Tr::tr("Close window", "cheat sheet"), chordCaps(bindings, S::dismissPopup)},
+        //: Cheat sheet row: open the settings window
+        {Tr::tr("Settings", "cheat sheet"), {QStringLiteral("⌘"), QStringLiteral(",")}},
     };
     if (!inputs.keepOpenCaps.isEmpty())
         //: Cheat sheet row: the mode that keeps the popup up over other windows

@@ -84,6 +84,7 @@ QString popupKeyActionKindName(PopupKeyAction::Kind kind)
         QStringLiteral("clearCollection"),
         QStringLiteral("endTextEditing"),
         QStringLiteral("toggleKeepOnTop"),
+        QStringLiteral("openSettings"),
         QStringLiteral("dismiss"),
         QStringLiteral("consume"),
     };

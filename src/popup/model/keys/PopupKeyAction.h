@@ -7,7 +7,7 @@
 namespace tovanel {
 
 // What one key press in the popup does. Resolution turns a key press into at most one action (no action is an empty
-// std::optional, never a case); the root view performs it. The set is closed: 18 cases carry a payload, 57 are plain.
+// std::optional, never a case); the root view performs it. The set is closed: 18 cases carry a payload, 58 are plain.
 // Two actions are equal when they are the same case with equal payloads.
 class PopupKeyAction {
 public:
@@ -88,11 +88,12 @@ public:
         clearCollection,
         endTextEditing,
         toggleKeepOnTop,
+        openSettings,
         dismiss,
         consume, // does nothing, but the key press counts as handled and is swallowed
     };
     static constexpr int kPayloadCaseCount = 18;
-    static constexpr int kPlainCaseCount = 57;
+    static constexpr int kPlainCaseCount = 58;
     static constexpr int kCaseCount = kPayloadCaseCount + kPlainCaseCount;
 
     enum class Payload { none, number, flag, filter };

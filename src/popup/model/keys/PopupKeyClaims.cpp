@@ -63,6 +63,8 @@ bool listPageTakes(const ClaimContext& c)
             return true;
         if (c.matches(PopupShortcut::filterFile))
             return true;
+        if (isCharacter(chord, u",") && c.resolves())
+            return true;
         if (state.gridEligible && c.matches(PopupShortcut::toggleGridView))
             return true;
         const QString lower = chord.key.character.toLower();

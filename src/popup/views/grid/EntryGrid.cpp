@@ -19,6 +19,7 @@
 #include "popup/views/rows/RowThumbnailSource.h"
 #include "popup/views/rows/SpokenLabels.h"
 #include "settings/AppSettings.h"
+#include "ui/ActiveDescendantEvent.h"
 #include "ui/EasedFlag.h"
 #include "ui/controls/ScrollIndicator.h"
 #include "ui/hover/LogicalHoverProbe.h"
@@ -198,6 +199,9 @@ void EntryGrid::refreshNow()
         if (in.selectedID && m_scrollPending)
             scrollToSelection(*in.selectedID);
         m_scrollPending = false;
+        // Screen readers hear the selected tile as the grid's active descendant: the search field keeps the focus.
+        if (in.selectedID && !rowsChanged && window()->isVisible())
+            announceActiveDescendant(viewport(), accessibleTile(positionOf(*in.selectedID)));
     }
     const bool geometryChanged = before.width != m_geometry.width || before.tileHeight != m_geometry.tileHeight
         || before.tileCount != m_geometry.tileCount || before.columns != m_geometry.columns;

@@ -5,6 +5,7 @@
 #include "popup/views/header/FooterTexts.h"
 #include "settings/AppSettings.h"
 #include "settings/ThemePalette.h"
+#include "ui/AccessibleTree.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/Keycap.h"
@@ -20,6 +21,7 @@ namespace tovanel {
 FooterHint::FooterHint(const QString& cap, const QString& label, QWidget* parent)
     : QWidget(parent)
 {
+    setAccessibleContainerRole(this, QAccessible::StaticText);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setHint(cap, label);
 }

@@ -13,7 +13,7 @@ class AppSettings;
 class PasteTargetTracker;
 
 // One key hint of the footer: a key cap and a verb, optionally followed by an application's icon. It keeps its
-// natural size, is read as one element ("Paste: Return"), and shows the application's name as its tooltip.
+// natural size, is read as one label ("Paste: Return"), and shows the application's name as its tooltip.
 class FooterHint : public QWidget {
     Q_OBJECT
 

@@ -3,6 +3,7 @@
 #include "popup/model/notes/RowNoteLine.h"
 #include "ui/UiFont.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -15,7 +16,7 @@ InlineNoteField::InlineNoteField(QWidget* parent)
     : QLineEdit(parent)
 {
     setObjectName(QStringLiteral("row.note.field"));
-    setAccessibleName(QStringLiteral("row.note.field"));
+    setAccessibleName(QCoreApplication::translate("NoteEditor", "Note"));
     setFrame(false);
     setAutoFillBackground(false);
     setAttribute(Qt::WA_TranslucentBackground);

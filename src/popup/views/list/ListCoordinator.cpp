@@ -13,6 +13,7 @@
 #include "popup/views/list/ListRowRefresher.h"
 #include "popup/views/list/ListTableView.h"
 #include "popup/views/rows/RowThumbnailSource.h"
+#include "ui/ActiveDescendantEvent.h"
 #include "ui/controls/ScrollIndicator.h"
 
 #include <QAbstractItemDelegate>
@@ -189,6 +190,7 @@ void ListCoordinator::updateTable(const ListInputs& in, bool initial)
         if (in.wantsScroll)
             scrollToSelection(in.selectedID);
         reportSelectedAnchor();
+        announceSelection();
     }
     if (in.hoveredID != m_lastHovered) {
         m_refresher->deferHover(pair(m_lastHovered, in.hoveredID), {});
@@ -254,9 +256,12 @@ void ListCoordinator::updateStacked(const ListInputs& in, bool initial)
     if (resetChanged || initial)
         m_ctx.view->scrollToTop();
     m_lastResetID = in.resetID;
-    if (!initial && in.selectedID != m_lastSelected)
+    const bool moved = !initial && in.selectedID != m_lastSelected;
+    if (moved)
         scrollStackedToSelection(in.selectedID);
     m_lastSelected = in.selectedID;
+    if (moved)
+        announceSelection();
     m_lastPreviewTarget = in.previewTargetID;
     reportPreviewAnchor();
     reportSelectedAnchor();
@@ -369,6 +374,14 @@ qsizetype ListCoordinator::resultPosition(const QUuid& id) const
             return i;
     }
     return -1;
+}
+
+void ListCoordinator::announceSelection()
+{
+    if (!m_ctx.view->window() || !m_ctx.view->window()->isVisible())
+        return;
+    if (const auto row = m_ctx.rows->rowOf(m_ctx.in.selectedID))
+        announceActiveDescendant(m_ctx.view->viewport(), m_presenter->accessibleRow(static_cast<int>(*row)));
 }
 
 void ListCoordinator::materializeSelection(const std::optional<QUuid>& selected, const PopupRows&)

@@ -93,6 +93,8 @@ private:
     void anchorsAfterWindowMove();
     void reportPreviewAnchor();
     void reportSelectedAnchor();
+    // Screen readers hear the selected row as the list's active descendant: the search field keeps the focus.
+    void announceSelection();
     std::optional<QRectF> rowRectInWindow(qsizetype row) const;
 
     qsizetype resultPosition(const QUuid& id) const;

@@ -328,6 +328,10 @@ void PopupRootDispatch::perform(const PopupKeyAction& action)
     case Kind::toggleKeepOnTop:
         m_model.setKeepWindowOpen(!m_model.keepWindowOpen());
         break;
+    case Kind::openSettings:
+        if (m_callbacks.onOpenSettings)
+            m_callbacks.onOpenSettings(std::nullopt);
+        break;
     case Kind::endTextEditing:
         m_actions.endTextEditing();
         break;

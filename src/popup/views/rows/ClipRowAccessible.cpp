@@ -108,6 +108,9 @@ QAccessible::State ClipRowAccessible::state() const
     const auto current = m_provider ? m_provider() : std::nullopt;
     if (current && current->selected) {
         state.selected = true;
+        // The list's active descendant while its window has the keyboard (the search field holds it): focused, as
+        // screen readers expect of the element they are told moved.
+        state.focused = m_host && m_host->isVisible() && m_host->window()->isActiveWindow();
     }
     return state;
 }

@@ -287,6 +287,7 @@ std::vector<DispatchCase> dispatchCases()
 
         // Window and editing.
         {"toggleKeepOnTop", Kind::toggleKeepOnTop, none, {"setKeepWindowOpen(1)"}},
+        {"openSettings", Kind::openSettings, none, {flush, "onOpenSettings"}},
         {"endTextEditing", Kind::endTextEditing, none, {"endTextEditing"}},
         {"dismiss", Kind::dismiss, none, {flush, "sessionCompletedPending", "endTextEditing", "onDismiss"}},
         {"consume does nothing", Kind::consume, none, {}},
