@@ -14,6 +14,13 @@ RowLineStyle RowLineStyle::build(
 {
     RowLineStyle style;
     style.text = text;
+    // A row draws one line: a text of several (an image's recognised text, say) reads with a space where each line
+    // ended, which a laid-out line break would not draw at all. One for one, so the marks keep their places.
+    for (QChar& c : style.text) {
+        if (c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator)
+            c = u' ';
+    }
     if (ranges.isEmpty()) {
         return style;
     }
