@@ -15,6 +15,7 @@
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/TovanelButton.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -211,6 +212,26 @@ bool writeEditorPictures(ColorScheme scheme, double s, const std::function<QStri
                         entrance->snapshot()->setPose(pose.scale, pose.offsetY);
                     }),
         file("editor-entrance-halfway"));
+    // Worked as a user does: from the simple match to the rule builder, the first condition's field to "type is",
+    // then a second condition added.
+    ok &= write(collectionPicture(scheme, s, popup, false, simple,
+                    [](CollectionEditor& editor) {
+                        editor.toggleAdvanced();
+                        QApplication::processEvents();
+                        editor.ruleBuilder()->rows().first()->pickKind(CondKind::typeIs);
+                        QApplication::processEvents();
+                    }),
+        file("editor-advanced-type-is"));
+    ok &= write(collectionPicture(scheme, s, popup, false, simple,
+                    [](CollectionEditor& editor) {
+                        editor.toggleAdvanced();
+                        QApplication::processEvents();
+                        editor.ruleBuilder()->rows().first()->pickKind(CondKind::typeIs);
+                        QApplication::processEvents();
+                        editor.findChild<QAbstractButton*>(QStringLiteral("collection.editor.addCondition"))->click();
+                        QApplication::processEvents();
+                    }),
+        file("editor-advanced-added"));
     ok &= write(collectionPicture(scheme, s, popup, false, threeConditions()), file("editor-auto-advanced-wide"));
     ok &= write(
         collectionPicture(scheme, s, QSize(360, 600), false, threeConditions()), file("editor-auto-advanced-narrow"));

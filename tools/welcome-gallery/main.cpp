@@ -156,8 +156,8 @@ int main(int argc, char** argv)
             welcome.show();
             ok &= save(
                 welcome, variant, folder + QStringLiteral("/welcome-%1-").arg(QLatin1String(state.name)) + suffix);
-            if (state.noTray && !state.taken) {
-                // Armed, the recorder says the hot key stays.
+            if (state.noTray != state.taken) {
+                // Armed: the prompt beside the card's texts (without a tray it says the hot key stays).
                 recorder->click();
                 ok &= save(welcome, variant,
                     folder + QStringLiteral("/welcome-%1-armed-").arg(QLatin1String(state.name)) + suffix);
