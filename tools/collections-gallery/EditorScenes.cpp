@@ -4,6 +4,7 @@
 #include "collections/ui/CollectionEditor.h"
 #include "collections/ui/ConditionRow.h"
 #include "collections/ui/ContextEditor.h"
+#include "collections/ui/EditorKit.h"
 #include "collections/ui/RuleBuilderSection.h"
 #include "platform/MainThread.h"
 #include "platform/testing/InMemoryUserDefaults.h"
@@ -232,6 +233,20 @@ bool writeEditorPictures(ColorScheme scheme, double s, const std::function<QStri
                         QApplication::processEvents();
                     }),
         file("editor-advanced-added"));
+    // The "type is" condition's type drop-down, open.
+    {
+        Stage stage(scheme, s, popup);
+        auto* editor = stage.place(new CollectionEditor(false, threeConditions(), kApps, stage.settings, {}));
+        stage.root.show();
+        QApplication::processEvents();
+        ConditionRow* typeRow = editor->ruleBuilder()->rows().at(1);
+        auto* typePicker = typeRow->findChildren<EditorKit::PopupPicker*>().last();
+        const std::unique_ptr<QMenu> menu = typePicker->buildMenu();
+        menu->popup(QPoint(0, 0));
+        QApplication::processEvents();
+        ok &= write(menu->grab().toImage(), file("editor-type-menu"));
+        menu->close();
+    }
     ok &= write(collectionPicture(scheme, s, popup, false, threeConditions()), file("editor-auto-advanced-wide"));
     ok &= write(
         collectionPicture(scheme, s, QSize(360, 600), false, threeConditions()), file("editor-auto-advanced-narrow"));
