@@ -233,6 +233,25 @@ bool writeEditorPictures(ColorScheme scheme, double s, const std::function<QStri
                         QApplication::processEvents();
                     }),
         file("editor-advanced-added"));
+    // The same in a low popup, where the card holds the most it can and its body scrolls.
+    ok &= write(collectionPicture(scheme, s, QSize(480, 420), false, simple,
+                    [](CollectionEditor& editor) {
+                        editor.toggleAdvanced();
+                        QApplication::processEvents();
+                        editor.ruleBuilder()->rows().first()->pickKind(CondKind::typeIs);
+                        QApplication::processEvents();
+                    }),
+        file("editor-advanced-type-is-low"));
+    ok &= write(collectionPicture(scheme, s, QSize(480, 420), false, simple,
+                    [](CollectionEditor& editor) {
+                        editor.toggleAdvanced();
+                        QApplication::processEvents();
+                        editor.ruleBuilder()->rows().first()->pickKind(CondKind::typeIs);
+                        QApplication::processEvents();
+                        editor.findChild<QAbstractButton*>(QStringLiteral("collection.editor.addCondition"))->click();
+                        QApplication::processEvents();
+                    }),
+        file("editor-advanced-added-low"));
     // The "type is" condition's type drop-down, open.
     {
         Stage stage(scheme, s, popup);
