@@ -40,6 +40,9 @@ TEST(RowLineStyle, LineBreaksReadAsSpacesOnTheRowsOneLine)
     EXPECT_EQ(lines.text, QStringLiteral("#4471 Coffee  to go now"));
     EXPECT_EQ(lines.marks, (QList<RowLineStyle::Mark> {{6, 12}}));
     EXPECT_EQ(lines.text.mid(6, 6), QStringLiteral("Coffee"));
+    // The row measures the line as it draws it, so a line that fits is not cut short.
+    EXPECT_EQ(RowLineStyle::oneLine(QStringLiteral("#4471\nCoffee")), QStringLiteral("#4471 Coffee"));
+    EXPECT_EQ(RowLineStyle::oneLine(QStringLiteral("one line")), QStringLiteral("one line"));
 }
 
 TEST(EntryThumbnail, LetterCodeLinesColorLabel)
