@@ -3994,6 +3994,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <extracomment>About: the copy button's label just after the address was copied</extracomment>
             <translation>Copié</translation>
         </message>
+        <message>
+            <source>No application could open the link</source>
+            <extracomment>About: shown under the links when the desktop has no application for the link just pressed</extracomment>
+            <translation>Aucune app n’a pu ouvrir le lien</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::ActionTargets</name>

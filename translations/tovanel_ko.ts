@@ -3959,6 +3959,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <extracomment>About: the copy button's label just after the address was copied</extracomment>
             <translation>복사됨</translation>
         </message>
+        <message>
+            <source>No application could open the link</source>
+            <extracomment>About: shown under the links when the desktop has no application for the link just pressed</extracomment>
+            <translation>링크를 열 수 있는 앱이 없습니다</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::ActionTargets</name>

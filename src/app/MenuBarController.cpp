@@ -40,6 +40,7 @@
 #include "platform/ShippedTranslations.h"
 #include "platform/WindowFocus.h"
 #include "platform/linux/DesktopEntryIndex.h"
+#include "platform/linux/DesktopOpener.h"
 #include "popup/model/PopupModel.h"
 #include "popup/views/PopupPanel.h"
 #include "settings/AppSettings.h"
@@ -59,7 +60,6 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDBusConnection>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QProcess>
@@ -634,9 +634,13 @@ QWidget* MenuBarController::makeAboutSettingsView()
         if (self && self->m_pasteHost)
             self->m_pasteHost->pasteOrchestrator().ownWrites().writeString(text);
     };
-    about.openUrl = [](const QUrl& address) {
-        WebActionLauncher launcher([](const QUrl& url) { return QDesktopServices::openUrl(url); }, {});
-        launcher.perform({WebSearchAction::Kind::Open, address});
+    // The desktop's opener tells whether an application took the address; QDesktopServices only whether it started.
+    about.openUrl = [](const QUrl& address, std::function<void(bool)> done) {
+        if (!WebActionLauncher::isOpenable(address)) {
+            done(false);
+            return;
+        }
+        DesktopOpener().open(address, std::move(done));
     };
     return new AboutSettingsView(std::move(about));
 }

@@ -10,6 +10,7 @@
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/TovanelButton.h"
+#include "ui/hover/HoverHint.h"
 #include "ui/images/FileContentPreview.h"
 #include "ui/images/FileContentTile.h"
 #include "ui/images/FileIconCache.h"
@@ -135,7 +136,8 @@ FileClipCard::FileClipCard(
     , m_previewAction(std::move(preview))
 {
     setObjectName(QStringLiteral("detail.preview.file"));
-    setToolTip(QCoreApplication::translate("FileClipCard", "Double-click to reveal in File Manager"));
+    // The popup's own hint bubble, as every other hint of the page, rather than the desktop's tooltip.
+    new HoverHint(this, QCoreApplication::translate("FileClipCard", "Double-click to reveal in File Manager"));
     setAccessibleName(EntryTexts::displayTitle(entry));
     setAttribute(Qt::WA_Hover);
     m_preview = new FileContentPreview(

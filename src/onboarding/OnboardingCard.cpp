@@ -111,7 +111,40 @@ void OnboardingCard::crossfadeContent(const MotionCurve& curve)
 
 void OnboardingCard::setTrailing(QWidget* trailing)
 {
+    if (trailing == m_trailing)
+        return;
+    m_trailingBelow = false;
     replacePart(m_trailing, trailing, m_row, Qt::AlignVCenter);
+    placeTrailing();
+}
+
+void OnboardingCard::placeTrailing()
+{
+    if (!m_trailing || width() <= 0)
+        return;
+    // The texts keep at least their title's width beside the control, or this much of it for a long title.
+    constexpr int kTextRoom = 200;
+    const QMargins margins = m_row->contentsMargins();
+    const int beside = width() - margins.left() - margins.right() - m_icon->sizeHint().width() - 3 * m_row->spacing()
+        - 8 - m_trailing->sizeHint().width();
+    const int needed = std::min(kTextRoom, m_title->fontMetrics().horizontalAdvance(m_title->text()));
+    const bool below = beside < needed;
+    if (below == m_trailingBelow)
+        return;
+    m_trailingBelow = below;
+    if (below) {
+        m_row->removeWidget(m_trailing);
+        m_text->addWidget(m_trailing, 0, Qt::AlignLeft);
+    } else {
+        m_text->removeWidget(m_trailing);
+        m_row->addWidget(m_trailing, 0, Qt::AlignVCenter);
+    }
+}
+
+void OnboardingCard::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeTrailing();
 }
 
 void OnboardingCard::setNote(QWidget* note)
@@ -143,6 +176,9 @@ bool OnboardingCard::event(QEvent* event)
 {
     if (event->type() == EnvironmentChangeEvent::eventType())
         restyle();
+    // The trailing control's size changed (a recorder armed or let go).
+    if (event->type() == QEvent::LayoutRequest)
+        placeTrailing();
     return QWidget::event(event);
 }
 

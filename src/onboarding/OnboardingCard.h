@@ -15,7 +15,8 @@ struct MotionCurve;
 
 // A setup card of the welcome window: an icon tile (the symbol at 18 points in the icon colour, centred in 34 × 34 on
 // the icon colour at 0.14, radius 9), the title over the wrapping subtitle, and an optional trailing control, inset 14
-// on a card fill (white at 0.62, 0.07 dark) with radius 12.
+// on a card fill (white at 0.62, 0.07 dark) with radius 12. A trailing control too wide to leave the texts their room
+// beside it (an armed recorder's prompt) goes under them, so the title never wraps word by word.
 class OnboardingCard final : public QWidget {
     Q_OBJECT
 public:
@@ -41,10 +42,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     void restyle();
+    // Beside the texts while they keep their room there, else under them.
+    void placeTrailing();
 
     QString m_symbol;
     SchemeColor m_iconColor;
@@ -55,6 +59,7 @@ private:
     QVBoxLayout* m_text;
     QWidget* m_trailing = nullptr;
     QWidget* m_note = nullptr;
+    bool m_trailingBelow = false;
 };
 
 // A plain rounded card-fill backing for any content (the launch-at-login row).

@@ -21,6 +21,7 @@
 #include "ui/UiFont.h"
 #include "ui/controls/InfoGroup.h"
 #include "ui/controls/TovanelButton.h"
+#include "ui/hover/HoverHint.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsEffect>
@@ -492,6 +493,9 @@ TEST(DetailFileCard, TheChipShowsOnHoverOnceTheFileIsFoundAndOpensThePreview)
     entry.kind = ClipboardContentType::File;
     int previews = 0;
     FileClipCard card(entry, {}, [&] { previews += 1; });
+    // Its hint comes in the popup's own bubble, never as the desktop's tooltip.
+    EXPECT_TRUE(card.toolTip().isEmpty());
+    EXPECT_NE(card.findChild<HoverHint*>(), nullptr);
     card.resize(320, 120);
     card.show();
     card.setHovering(true);

@@ -1,8 +1,9 @@
 // The About tab on the real desktop, in one launch whose diagnostics come only from the feed address it stores (a
 // beta feed, no TOVANEL_DIAG): "Check now" against a local HTTPS feed whose certificate nobody trusts says it could
 // not check, sends the server no request and stores no date, so the tab never claims a check; "Copy" puts the support
-// address on the clipboard as one of tovanel's own writes, so the history never gains it. Every step waits on what
-// the screen, the log, the settings file or the clipboard shows, with generous limits.
+// address on the clipboard as one of tovanel's own writes, so the history never gains it. Where nothing opens web
+// links, the Website link says so in the window. Every step waits on what the screen, the log, the settings file or
+// the clipboard shows, with generous limits.
 
 #include "E2eCapture.h"
 #include "E2eDesktop.h"
@@ -11,9 +12,11 @@
 #include "settings/ProductInfo.h"
 #include "support/LocalFeedServer.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QSslSocket>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -93,6 +96,57 @@ std::optional<ScreenWord> waitForWord(
     return found;
 }
 
+// The tray menu's "Settings…", then the About tab: the settings window, none when a step did not come.
+std::optional<quint64> openAboutTab(TovanelProcess& tovanel)
+{
+    quint64 icon = 0;
+    const bool iconShown = waitUntil(
+        [&] {
+            const QList<quint64> windows = visibleWindowsOf(tovanel.pid());
+            icon = windows.isEmpty() ? 0 : windows.first();
+            return icon != 0;
+        },
+        kWindowLimitMs);
+    const std::optional<QRect> iconArea = iconShown ? windowGeometry(icon) : std::nullopt;
+    if (!iconArea) {
+        ADD_FAILURE() << "no status item in the tray";
+        return std::nullopt;
+    }
+    clickAt(iconArea->center(), 3);
+    std::optional<quint64> menu;
+    waitUntil(
+        [&] {
+            for (const quint64 window : visibleWindowsOf(tovanel.pid())) {
+                if (window != icon)
+                    menu = window;
+            }
+            return menu.has_value();
+        },
+        kWindowLimitMs);
+    if (!menu) {
+        ADD_FAILURE() << "the tray menu did not open";
+        return std::nullopt;
+    }
+    const std::optional<ScreenWord> settingsEntry = waitForWord(*menu, QStringLiteral("Settings"));
+    if (!settingsEntry) {
+        ADD_FAILURE() << "no \"Settings…\" in the tray menu";
+        return std::nullopt;
+    }
+    clickAt(settingsEntry->box.center());
+    const std::optional<quint64> settings = waitForWindowNamed(tovanel.pid(), QStringLiteral("Tovanel Settings"));
+    if (!settings) {
+        ADD_FAILURE() << "no settings window";
+        return std::nullopt;
+    }
+    const std::optional<ScreenWord> aboutPill = waitForWord(*settings, QStringLiteral("About"), nullptr, 0, 80);
+    if (!aboutPill) {
+        ADD_FAILURE() << "no About tab";
+        return std::nullopt;
+    }
+    clickAt(aboutPill->box.center());
+    return settings;
+}
+
 TEST(AboutTabEndToEnd, CheckNowAgainstAnUntrustedFeedAndCopyTheSupportAddress)
 {
     if (!desktopAvailable())
@@ -119,37 +173,8 @@ TEST(AboutTabEndToEnd, CheckNowAgainstAnUntrustedFeedAndCopyTheSupportAddress)
     ASSERT_TRUE(launchUntilCapturing(tovanel, source, &why)) << why.toStdString();
 
     // The tray menu's "Settings…", then the About tab.
-    quint64 icon = 0;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            const QList<quint64> windows = visibleWindowsOf(tovanel.pid());
-            icon = windows.isEmpty() ? 0 : windows.first();
-            return icon != 0;
-        },
-        kWindowLimitMs))
-        << "no status item in the tray";
-    const std::optional<QRect> iconArea = windowGeometry(icon);
-    ASSERT_TRUE(iconArea);
-    clickAt(iconArea->center(), 3);
-    std::optional<quint64> menu;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (const quint64 window : visibleWindowsOf(tovanel.pid())) {
-                if (window != icon)
-                    menu = window;
-            }
-            return menu.has_value();
-        },
-        kWindowLimitMs))
-        << "the tray menu did not open";
-    const std::optional<ScreenWord> settingsEntry = waitForWord(*menu, QStringLiteral("Settings"));
-    ASSERT_TRUE(settingsEntry) << "no \"Settings…\" in the tray menu";
-    clickAt(settingsEntry->box.center());
-    const std::optional<quint64> settings = waitForWindowNamed(tovanel.pid(), QStringLiteral("Tovanel Settings"));
+    const std::optional<quint64> settings = openAboutTab(tovanel);
     ASSERT_TRUE(settings) << tovanel.logText().toStdString();
-    const std::optional<ScreenWord> aboutPill = waitForWord(*settings, QStringLiteral("About"), nullptr, 0, 80);
-    ASSERT_TRUE(aboutPill) << "no About tab";
-    clickAt(aboutPill->box.center());
     QList<ScreenWord> words;
     const std::optional<ScreenWord> softwareUpdate
         = waitForWord(*settings, QStringLiteral("Software"), &words, 150, 420);
@@ -213,6 +238,84 @@ TEST(AboutTabEndToEnd, CheckNowAgainstAnUntrustedFeedAndCopyTheSupportAddress)
         kWindowLimitMs))
         << texts.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(texts.contains(support)) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+// A desktop where nothing opens web links (the opener finds no browser and ends with status 3, as xdg-open does):
+// the Website link says so in the window, and a link that opens afterwards takes the line away again.
+TEST(AboutTabEndToEnd, TheWebsiteLinkSaysSoWhenNothingCanOpenIt)
+{
+    if (!desktopAvailable())
+        GTEST_SKIP() << desktopMissingReason().toStdString();
+    if (QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty())
+        GTEST_SKIP() << "needs trayer as the tray host";
+    TrayHost tray;
+    ASSERT_TRUE(tray.waitUntilReady(kWindowLimitMs)) << "trayer did not take the tray selection";
+
+    TovanelHome home;
+    home.setDefault(QStringLiteral("TovanelSettingsWindow"), DefaultsValue(QStringLiteral("200 40 640 680")));
+    // The opener first on the PATH: it finds no browser for https links and opens mail links (recorded).
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    const QString opened = bin.filePath(QStringLiteral("opened.log"));
+    const QString opener = bin.filePath(QStringLiteral("xdg-open"));
+    {
+        QFile script(opener);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\ncase \"$1\" in\n  mailto:*) printf '%s\\n' \"$1\" >> '%1'; exit 0;;\n"
+                                    "esac\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n")
+                         .arg(opened)
+                         .toUtf8());
+    }
+    QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    SourceWindow source(kPermittedName, kPermittedId);
+    TovanelProcess tovanel(home,
+        {{QStringLiteral("PATH"), bin.path() + QLatin1Char(':') + qEnvironmentVariable("PATH")},
+            {QStringLiteral("TOVANEL_DIAG"), QStringLiteral("1")}});
+    QString why;
+    ASSERT_TRUE(launchUntilCapturing(tovanel, source, &why)) << why.toStdString();
+    const std::optional<quint64> settings = openAboutTab(tovanel);
+    ASSERT_TRUE(settings) << tovanel.logText().toStdString();
+
+    // The website's host name is the link in the row "Website", the first of the links (330 to 640 points down).
+    QList<ScreenWord> words;
+    const std::optional<ScreenWord> website
+        = waitForWord(*settings, QString::fromLatin1(ProductInfo::kWebsiteHost), &words, 330, 640);
+    ASSERT_TRUE(website) << joinedWords(words).toStdString();
+    EXPECT_FALSE(containsApproximately(lettersAndDigits(joinedWords(words)), QStringLiteral("noapplication"), 2))
+        << "the line shows before any link was pressed";
+    const int from = static_cast<int>(tovanel.lines().size());
+    clickAt(website->box.center());
+    EXPECT_GE(
+        tovanel.waitForLine(QRegularExpression(QStringLiteral("Opening an address.*ended with 3")), 20000, from), 0)
+        << tovanel.logText().toStdString();
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            words = readScreenWords(bandOf(*settings, 330, 680).value_or(QRect()));
+            return containsApproximately(
+                lettersAndDigits(joinedWords(words)), QStringLiteral("noapplicationcouldopenthelink"), 3);
+        },
+        kReadLimitMs))
+        << "the window does not say the link could not open: " << joinedWords(words).toStdString();
+
+    // "Email →" opens (the opener takes mail links): the line goes.
+    const std::optional<ScreenWord> email = waitForWord(*settings, QStringLiteral("Email"), &words, 330, 680);
+    ASSERT_TRUE(email) << joinedWords(words).toStdString();
+    clickAt(email->box.center());
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            QFile log(opened);
+            return log.open(QIODevice::ReadOnly) && log.readAll().startsWith("mailto:");
+        },
+        kWindowLimitMs));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            words = readScreenWords(bandOf(*settings, 330, 680).value_or(QRect()));
+            return !containsApproximately(lettersAndDigits(joinedWords(words)), QStringLiteral("noapplication"), 2)
+                && containsApproximately(lettersAndDigits(joinedWords(words)), QStringLiteral("termsofuse"), 2);
+        },
+        kReadLimitMs))
+        << "the line stayed after a link opened: " << joinedWords(words).toStdString();
     EXPECT_TRUE(tovanel.terminate());
 }
 

@@ -6,6 +6,7 @@
 #include "settings/AppSettings.h"
 #include "settings/HotKeyRoute.h"
 #include "settings/ThemePalette.h"
+#include "settings/ui/HotKeyRecorder.h"
 #include "settings/ui/TovanelToggle.h"
 #include "ui/BrandMark.h"
 #include "ui/FadeSnapshot.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QLabel>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -266,6 +268,38 @@ TEST(OnboardingWindowTests, TheHotKeyCardSaysWhenTheHotKeyIsTakenAndWhenThereIsN
                        "it to pick your own."));
     f.settings.setTrayUnavailable(false);
     EXPECT_EQ(view.hotKeyCard()->subtitle(), usual);
+}
+
+// Armed, the recorder's prompt is too wide to sit beside the card's texts: it goes under them, so the title stays on
+// one line and the warning reads whole; let go, it comes back beside them.
+TEST(OnboardingWindowTests, AnArmedRecorderGoesUnderTheTextsRatherThanSqueezeThem)
+{
+    OnboardingFixture f;
+    f.settings.setHotKeyUnavailable(true);
+    OnboardingView view(f.settings, {[] { return true; }, {}}, {});
+    HotKeyRecorder* recorder = HotKeyRecorder::forSettings(f.settings);
+    view.setHotKeyRecorder(recorder);
+    view.resize(480, 580);
+    view.show();
+    QApplication::processEvents();
+    OnboardingCard* card = view.hotKeyCard();
+    auto* title = card->findChild<QLabel*>();
+    ASSERT_NE(title, nullptr);
+    const int oneLine = title->fontMetrics().height();
+    const auto besideTheTexts = [&] { return recorder->geometry().left() > title->geometry().right(); };
+    EXPECT_TRUE(besideTheTexts());
+
+    recorder->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(besideTheTexts());
+    EXPECT_GE(recorder->geometry().top(), view.hotKeyNote()->geometry().bottom()) << "under the warning";
+    EXPECT_LT(title->height(), 2 * oneLine) << "the title on one line";
+    EXPECT_LE(recorder->geometry().right(), card->contentsRect().right()) << "the prompt whole inside the card";
+    EXPECT_GE(recorder->width(), recorder->sizeHint().width()) << "the prompt not clipped";
+
+    recorder->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(besideTheTexts());
 }
 
 // The hot key's caps come in the desktop's order, Ctrl, Alt, Shift, Super, then the key, as the recorder shows them

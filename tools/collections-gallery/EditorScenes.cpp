@@ -4,6 +4,7 @@
 #include "collections/ui/CollectionEditor.h"
 #include "collections/ui/ConditionRow.h"
 #include "collections/ui/ContextEditor.h"
+#include "collections/ui/EditorKit.h"
 #include "collections/ui/RuleBuilderSection.h"
 #include "platform/MainThread.h"
 #include "platform/testing/InMemoryUserDefaults.h"
@@ -15,6 +16,7 @@
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/TovanelButton.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -211,6 +213,59 @@ bool writeEditorPictures(ColorScheme scheme, double s, const std::function<QStri
                         entrance->snapshot()->setPose(pose.scale, pose.offsetY);
                     }),
         file("editor-entrance-halfway"));
+    // Worked as a user does: from the simple match to the rule builder, the first condition's field to "type is",
+    // then a second condition added.
+    ok &= write(collectionPicture(scheme, s, popup, false, simple,
+                    [](CollectionEditor& editor) {
+                        editor.toggleAdvanced();
+                        QApplication::processEvents();
+                        editor.ruleBuilder()->rows().first()->pickKind(CondKind::typeIs);
+                        QApplication::processEvents();
+                    }),
+        file("editor-advanced-type-is"));
+    ok &= write(collectionPicture(scheme, s, popup, false, simple,
+                    [](CollectionEditor& editor) {
+                        editor.toggleAdvanced();
+                        QApplication::processEvents();
+                        editor.ruleBuilder()->rows().first()->pickKind(CondKind::typeIs);
+                        QApplication::processEvents();
+                        editor.findChild<QAbstractButton*>(QStringLiteral("collection.editor.addCondition"))->click();
+                        QApplication::processEvents();
+                    }),
+        file("editor-advanced-added"));
+    // The same in a low popup, where the card holds the most it can and its body scrolls.
+    ok &= write(collectionPicture(scheme, s, QSize(480, 420), false, simple,
+                    [](CollectionEditor& editor) {
+                        editor.toggleAdvanced();
+                        QApplication::processEvents();
+                        editor.ruleBuilder()->rows().first()->pickKind(CondKind::typeIs);
+                        QApplication::processEvents();
+                    }),
+        file("editor-advanced-type-is-low"));
+    ok &= write(collectionPicture(scheme, s, QSize(480, 420), false, simple,
+                    [](CollectionEditor& editor) {
+                        editor.toggleAdvanced();
+                        QApplication::processEvents();
+                        editor.ruleBuilder()->rows().first()->pickKind(CondKind::typeIs);
+                        QApplication::processEvents();
+                        editor.findChild<QAbstractButton*>(QStringLiteral("collection.editor.addCondition"))->click();
+                        QApplication::processEvents();
+                    }),
+        file("editor-advanced-added-low"));
+    // The "type is" condition's type drop-down, open.
+    {
+        Stage stage(scheme, s, popup);
+        auto* editor = stage.place(new CollectionEditor(false, threeConditions(), kApps, stage.settings, {}));
+        stage.root.show();
+        QApplication::processEvents();
+        ConditionRow* typeRow = editor->ruleBuilder()->rows().at(1);
+        auto* typePicker = typeRow->findChildren<EditorKit::PopupPicker*>().last();
+        const std::unique_ptr<QMenu> menu = typePicker->buildMenu();
+        menu->popup(QPoint(0, 0));
+        QApplication::processEvents();
+        ok &= write(menu->grab().toImage(), file("editor-type-menu"));
+        menu->close();
+    }
     ok &= write(collectionPicture(scheme, s, popup, false, threeConditions()), file("editor-auto-advanced-wide"));
     ok &= write(
         collectionPicture(scheme, s, QSize(360, 600), false, threeConditions()), file("editor-auto-advanced-narrow"));

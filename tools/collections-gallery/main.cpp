@@ -254,6 +254,15 @@ int main(int argc, char** argv)
                 ok &= write(menuPicture(scene, scheme, s, none), file("menu-no-match"));
             }
             {
+                // No collection yet, over an application: the paste-target row and "New Collection…".
+                Scene scene;
+                CollectionsPanelInputs empty = open;
+                empty.targetApp = PasteTargetApp {QStringLiteral("org.example.Editor"), QStringLiteral("Editor")};
+                empty.targetCount = 12;
+                ok &= write(menuPicture(scene, scheme, s, empty), file("menu-empty-target"));
+                ok &= write(menuPicture(scene, scheme, s, open), file("menu-empty"));
+            }
+            {
                 Scene scene;
                 ok &= write(rowMenuPicture(scene, scheme, s), file("row-menu"));
             }

@@ -15,12 +15,15 @@
 #include "platform/ConcurrentPool.h"
 #include "platform/MainThread.h"
 #include "settings/ThemeTokens.h"
+#include "ui/HintCenter.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/InfoGroup.h"
 #include "ui/controls/ScrollIndicator.h"
+#include "ui/hover/HintBubbleHost.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -208,6 +211,38 @@ bool renderVariant(const QString& out, const Variant& variant)
     ClipboardEntry file = clip(ClipboardContentType::File, QStringLiteral("/home/dana/Documents/Release plan.pdf"));
     ok &= render(out, QStringLiteral("file-card"), variant, 440,
         [&](QVBoxLayout* c, QWidget* p) { c->addWidget(preview(file, p)); });
+    {
+        // The card under the pointer: its hint in the popup's bubble, over a host as the popup has.
+        HintCenter center;
+        gallery::Panel panel;
+        ViewEnvironment::setOverride(&panel, [&center, variant](ViewEnvironment& e) {
+            e.colorScheme = variant.scheme;
+            e.uiScale = variant.scale;
+            e.theme = ThemeTokens::resolve(ThemeID::graphite, variant.scheme);
+            e.reduceMotion = true;
+            e.hintCenter = &center;
+        });
+        auto* column = new QVBoxLayout(&panel);
+        column->setContentsMargins(16, 16, 16, 16);
+        auto* view = preview(file, &panel);
+        column->addWidget(view);
+        column->addStretch(1);
+        auto* host = new HintBubbleHost(&panel);
+        panel.resize(440, 360);
+        panel.show();
+        host->setGeometry(panel.rect());
+        host->raise();
+        QApplication::processEvents();
+        if (auto* card = panel.findChild<QWidget*>(QStringLiteral("detail.preview.file"))) {
+            QEvent enter(QEvent::Enter);
+            QApplication::sendEvent(card, &enter);
+        }
+        QElapsedTimer wait;
+        wait.start();
+        while (wait.elapsed() < 1500)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        ok &= savePanel(panel, out + QStringLiteral("/file-card-hint-%1.png").arg(variant.suffix));
+    }
 
     // Large mode inside a scrolling pane, so it takes its height from the pane; the thumb shows after a scroll.
     ok &= render(out, QStringLiteral("large-mode"), variant, 440, [&](QVBoxLayout* c, QWidget* p) {

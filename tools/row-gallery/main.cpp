@@ -161,6 +161,15 @@ QList<Sample> samples()
         r.query = QStringLiteral("mark");
         add("marked hits", r, [](Sample& s) { s.text.lineRanges = {{16, 20}}; });
     }
+    {
+        // A search that hits an image's recognised text: the row shows the text in place of its line.
+        ClipboardEntry receipt = entry(ClipboardContentType::Image, "");
+        receipt.ocrText = QStringLiteral("#4471\nCoffee to go\nTotal 3.80");
+        ClipRowRender r = rowOf(receipt);
+        r.query = QStringLiteral("4471");
+        add("recognised text hit", r,
+            [](Sample& s) { s.text = ClipRowText::fromCache(s.row.entry, false, false, s.row.query); });
+    }
     return list;
 }
 

@@ -17,6 +17,9 @@
 #include "popup/views/send/ShareServices.h"
 #include "popup/views/send/WebCommand.h"
 #include "settings/AppSettings.h"
+#include "settings/ThemeTokens.h"
+#include "ui/ViewEnvironment.h"
+#include "ui/controls/KitMenuStyle.h"
 
 #include <QApplication>
 #include <QDir>
@@ -115,12 +118,19 @@ bool render(const QString& out, AppTheme theme)
     panel.setGeometry(100, 100, 620, 440);
     GalleryHost host(model, settings, panel);
 
+    // The popup's content carries the theme's colours, as the root view does.
+    ViewEnvironment::setOverride(panel.content(), [theme](ViewEnvironment& e) {
+        e.colorScheme = theme == AppTheme::dark ? ColorScheme::dark : ColorScheme::light;
+        e.theme = ThemeTokens::resolve(ThemeID::graphite, e.colorScheme);
+    });
     // The share picker with both services.
     SharePresenter presenter({std::make_shared<CopyShareService>([](const auto&) {}),
         std::make_shared<EmailShareService>(EmailShareService::Desktop {
             [](const QString&, const QStringList&) { return true; }, [] { return true; }, [] { return QString(); }})});
     QThread::msleep(50);
     SharePicker* picker = presenter.makePicker({{ShareItem::string("x")}, {}}, &panel, {});
+    // As the share command shows it: in the popup's look.
+    KitMenuStyle::apply(picker->menu(), panel.content());
     ok &= save(grabMenu(*picker->menu()), out + "/share-picker-" + suffix + ".png");
     // Without a mail program: Copy, and the entry that says what email needs.
     SharePresenter noMail({std::make_shared<CopyShareService>([](const auto&) {}),
@@ -128,6 +138,7 @@ bool render(const QString& out, AppTheme theme)
             [](const QString&, const QStringList&) { return true; }, [] { return false; }, [] { return QString(); }})});
     QThread::msleep(50);
     SharePicker* noMailPicker = noMail.makePicker({{ShareItem::string("x")}, {}}, &panel, {});
+    KitMenuStyle::apply(noMailPicker->menu(), panel.content());
     ok &= save(grabMenu(*noMailPicker->menu()), out + "/share-picker-no-mail-" + suffix + ".png");
 
     // The row actions menu for a text clip, a file clip and three marked clips.

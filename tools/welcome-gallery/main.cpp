@@ -66,6 +66,8 @@ AboutSettingsServices aboutServices(std::optional<Timestamp> lastCheck, bool fee
     s.now = [] { return Timestamp::fromReferenceSeconds(800000000); };
     s.localeName = [] { return QStringLiteral("en"); };
     s.schedule = [](QObject*, double, std::function<void()>) {};
+    // A desktop where nothing opens links.
+    s.openUrl = [](const QUrl&, std::function<void(bool)> done) { done(false); };
     return s;
 }
 
@@ -93,11 +95,13 @@ int main(int argc, char** argv)
             std::optional<Timestamp> lastCheck;
             bool copied;
             bool feed = true;
+            bool linkFailed = false;
         } abouts[] = {
             {"about-before-check", std::nullopt, false},
             {"about-checked-yesterday", Timestamp::fromReferenceSeconds(800000000 - 86400), false},
             {"about-copied", std::nullopt, true},
             {"about-no-feed", std::nullopt, false, false},
+            {"about-link-not-opened", std::nullopt, false, true, true},
         };
         for (const auto& state : abouts) {
             // In the settings window's root, over its backdrop, with the General pill beside it.
@@ -115,6 +119,8 @@ int main(int argc, char** argv)
             window.show();
             if (state.copied)
                 window.findChild<SettingsLinkButton*>(QStringLiteral("settings.about.copyEmail"))->click();
+            if (state.linkFailed)
+                window.findChild<SettingsLinkButton*>(QStringLiteral("settings.about.website"))->click();
             ok &= save(window, variant, folder + QStringLiteral("/%1-").arg(QLatin1String(state.name)) + suffix);
         }
         for (const bool trusted : {false, true}) {
@@ -156,8 +162,8 @@ int main(int argc, char** argv)
             welcome.show();
             ok &= save(
                 welcome, variant, folder + QStringLiteral("/welcome-%1-").arg(QLatin1String(state.name)) + suffix);
-            if (state.noTray && !state.taken) {
-                // Armed, the recorder says the hot key stays.
+            if (state.noTray != state.taken) {
+                // Armed: the prompt beside the card's texts (without a tray it says the hot key stays).
                 recorder->click();
                 ok &= save(welcome, variant,
                     folder + QStringLiteral("/welcome-%1-armed-").arg(QLatin1String(state.name)) + suffix);

@@ -228,6 +228,7 @@ void CollectionEditor::rebuildRuleGroup()
         host.onRegexCleared = [this] { m_settings.setCollectionRegexDefault(false); };
         host.onFieldShown = [this](const EditorField& field, QWidget* widget) { registerField(field, widget); };
         host.onFieldGone = [this](const EditorField& field) { unregisterField(field); };
+        host.onConditionAdded = [this](QWidget* addButton) { revealOncePlaced(addButton); };
         m_builder = new RuleBuilderSection(m_state.groupOp, m_state.conditions, m_knownApps, std::move(host));
         static_cast<QVBoxLayout*>(m_ruleGroup->layout())->insertWidget(1, m_builder);
         m_builder->show(); // at once, so that a focus request can reach its fields now

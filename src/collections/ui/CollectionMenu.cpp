@@ -173,7 +173,8 @@ CollectionMenu::CollectionMenu(PopupModel& model, AppSettings& settings, Callbac
     targetLayout->setContentsMargins(0, 0, 0, 0);
     targetLayout->setSpacing(0);
     targetLayout->addWidget(insetSection(m_targetRow, 6, 0, 6, 0));
-    targetLayout->addWidget(insetSection(new MenuDivider, 0, 4, 0, 0));
+    m_targetDivider = insetSection(new MenuDivider, 0, 4, 0, 0);
+    targetLayout->addWidget(m_targetDivider);
     m_targetSection = targetBox;
     layout->addWidget(targetBox);
 
@@ -346,6 +347,9 @@ void CollectionMenu::rebuild()
     }
 
     m_headerSection->setVisible(!visible.isEmpty());
+    // Without a collection row between them, the divider before "New Collection…" alone separates the paste-target
+    // row: two hairlines 4 points apart read as one doubled line.
+    m_targetDivider->setVisible(!visible.isEmpty());
     syncRows(visible, marks);
 
     DropdownRowFace add;

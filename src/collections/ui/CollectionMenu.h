@@ -96,6 +96,7 @@ private:
     DropdownRow* m_allRow = nullptr;
     QWidget* m_targetSection = nullptr;
     TargetContextRow* m_targetRow = nullptr;
+    QWidget* m_targetDivider = nullptr;
     QWidget* m_headerSection = nullptr;
     QVBoxLayout* m_listSlot = nullptr; // holds the rows, or the scroll area around them
     QWidget* m_rowsBox = nullptr;

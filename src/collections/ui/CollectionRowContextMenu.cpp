@@ -3,6 +3,7 @@
 #include "popup/model/collections/CollectionRowMenuModel.h"
 #include "settings/ThemePalette.h"
 #include "ui/ViewEnvironment.h"
+#include "ui/controls/KitMenuStyle.h"
 #include "ui/hover/HoverArbiter.h"
 
 #include <QMenu>
@@ -64,6 +65,8 @@ QMenu* CollectionRowContextMenu::build(QWidget* owner)
                 onEdit();
         });
     }
+    // The menu and its colour submenu in the popup's own look.
+    KitMenuStyle::apply(menu);
     connect(menu, &QMenu::aboutToShow, this, [onOpen = m_inputs.onMenuOpen] {
         HoverArbiter::shared().menuWillOpen();
         if (onOpen)

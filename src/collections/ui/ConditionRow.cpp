@@ -7,6 +7,7 @@
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/ButtonStyle.h"
+#include "ui/controls/KitMenuStyle.h"
 #include "ui/controls/TovanelButton.h"
 #include "ui/images/AppIconCache.h"
 
@@ -281,6 +282,7 @@ void ConditionRow::openSourceMenu()
         action->setChecked(optionKey(option.bundleID, option.name) == key);
         action->setData(int(index));
     }
+    KitMenuStyle::apply(&menu);
     QPointer<ConditionRow> self(this);
     QAction* picked = menu.exec(EditorKit::menuPoint(m_appButton));
     if (!self || !picked)

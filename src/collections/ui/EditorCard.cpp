@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -136,6 +137,8 @@ void EditorCard::place()
     m_placePending = false;
     if (!m_scroll)
         return;
+    // Sized at its whole height first and then capped, the body would lose where it was scrolled to.
+    const int scrolled = m_scroll->verticalScrollBar()->value();
     const double width = std::floor(cardWidth(this->width()));
     const double wanted = m_measured ? scrollHeight(measuredContentHeight()) : m_estimate;
     m_scroll->setFixedHeight(int(std::ceil(wanted)));
@@ -148,6 +151,23 @@ void EditorCard::place()
     const int cardHeight = std::min(natural, room);
     m_card->setGeometry(int((this->width() - width) / 2), int((height() - cardHeight) / 2), int(width), cardHeight);
     update();
+    m_cardLayout->activate();
+    // The scroll area sizes its content and its range on a layout request: asked now, it has them before the scroll.
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(m_scroll, &request);
+    m_scroll->verticalScrollBar()->setValue(scrolled);
+    if (QWidget* target = std::exchange(m_reveal, nullptr);
+        target && m_scroll->widget() && m_scroll->widget()->isAncestorOf(target)) {
+        if (QLayout* layout = m_scroll->widget()->layout())
+            layout->activate();
+        m_scroll->ensureWidgetVisible(target, 0, 8);
+    }
+}
+
+void EditorCard::revealOncePlaced(QWidget* widget)
+{
+    m_reveal = widget;
+    schedulePlace();
 }
 
 void EditorCard::schedulePlace()

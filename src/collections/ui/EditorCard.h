@@ -58,6 +58,9 @@ public:
 
     // Lays the card out again (after its content changed).
     void place();
+    // Once the card is laid out for its new content, scrolls its body so that `widget` is in sight (a card that holds
+    // the most it can scrolls rather than grows).
+    void revealOncePlaced(QWidget* widget);
 
 protected:
     // The card's sections: `content` goes into the scroll area between `top` and `bottom`.
@@ -95,6 +98,7 @@ private:
     double m_estimate = 0;
     bool m_measured = false;
     bool m_placePending = false;
+    QPointer<QWidget> m_reveal;
     EditorNav m_nav;
     std::unique_ptr<EditorKeyFilter> m_keyFilter;
     QHash<QString, QPointer<QWidget>> m_fields;

@@ -8,6 +8,7 @@
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/ButtonStyle.h"
+#include "ui/controls/KitMenuStyle.h"
 #include "ui/controls/SectionHeader.h"
 #include "ui/controls/TovanelButton.h"
 
@@ -238,18 +239,31 @@ void PopupPicker::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void PopupPicker::open()
+std::unique_ptr<QMenu> PopupPicker::buildMenu()
 {
-    QMenu menu(this);
+    auto menu = std::make_unique<QMenu>(this);
     for (int index = 0; index < m_options.size(); ++index) {
-        QAction* action = menu.addAction(menuText(m_options.at(index)));
+        QAction* action = menu->addAction(menuText(m_options.at(index)));
         action->setCheckable(true);
         action->setChecked(index == m_current);
         action->setData(index);
     }
+    // The kit's check mark on the current choice, not the desktop menu's check boxes.
+    KitMenuStyle::apply(menu.get());
+    return menu;
+}
+
+void PopupPicker::open()
+{
+    std::unique_ptr<QMenu> menu = buildMenu();
     QPointer<PopupPicker> self(this);
-    QAction* picked = menu.exec(menuPoint(this));
-    if (!self || !picked)
+    QAction* picked = menu->exec(menuPoint(this));
+    if (!self) {
+        // The menu went with the picker, its parent.
+        (void)menu.release();
+        return;
+    }
+    if (!picked)
         return;
     const int index = picked->data().toInt();
     setCurrent(index);

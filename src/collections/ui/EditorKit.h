@@ -8,9 +8,12 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QLineEdit;
 class QVBoxLayout;
+
+class QMenu;
 
 namespace tovanel {
 
@@ -63,6 +66,8 @@ public:
     const QStringList& options() const { return m_options; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+    // The menu a press opens: one checkable entry per option, the current one checked, each holding its index.
+    std::unique_ptr<QMenu> buildMenu();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

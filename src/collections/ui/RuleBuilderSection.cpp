@@ -143,6 +143,8 @@ void RuleBuilderSection::addCondition()
     row->show();
     refreshRemovable();
     notify();
+    if (m_host.onConditionAdded)
+        m_host.onConditionAdded(m_add);
 }
 
 void RuleBuilderSection::removeCondition(const QUuid& id)

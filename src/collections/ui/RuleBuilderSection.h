@@ -32,6 +32,8 @@ public:
         // A row's text field came or went, for the host's focus requests.
         std::function<void(const EditorField&, QWidget*)> onFieldShown;
         std::function<void(const EditorField&)> onFieldGone;
+        // A condition was added: `addButton` sits under its new row.
+        std::function<void(QWidget* addButton)> onConditionAdded;
     };
 
     RuleBuilderSection(GroupOperator op, QList<EditCondition> conditions, QList<SourceAppOption> knownApps, Host host,

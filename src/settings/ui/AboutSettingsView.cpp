@@ -8,6 +8,7 @@
 #include "settings/ui/SettingsInk.h"
 #include "settings/ui/SettingsLinkButton.h"
 #include "settings/ui/SettingsSection.h"
+#include "settings/ui/SymbolCaption.h"
 #include "settings/ui/TovanelToggle.h"
 #include "ui/BrandLockup.h"
 #include "ui/PopTransition.h"
@@ -186,6 +187,15 @@ QWidget* AboutSettingsView::buildLinks()
     //: About: row title of the terms of use link
     section->addRow(linkRow(
         tr("Terms of Use"), view, AboutSettingsRules::termsAddress(host), QStringLiteral("settings.about.terms")));
+
+    // The desktop may have nothing that opens web or mail links: the tab says so rather than stay silent.
+    //: About: shown under the links when the desktop has no application for the link just pressed
+    m_openFailure = new SymbolCaption(
+        QStringLiteral("exclamationmark.triangle.fill"), tr("No application could open the link"), 11, QFont::Medium,
+        [](const ViewEnvironment&) { return Palette::danger(); }, QMargins(12, 8, 12, 8));
+    m_openFailure->setObjectName(QStringLiteral("settings.about.openFailure"));
+    m_openFailure->setVisible(false);
+    section->addRow(m_openFailure);
     return section;
 }
 
@@ -265,11 +275,20 @@ void AboutSettingsView::setCopiedEmail(bool copied)
     }
 }
 
+bool AboutSettingsView::openFailureShown() const
+{
+    return m_openFailure && !m_openFailure->isHidden();
+}
+
 void AboutSettingsView::open(const QUrl& address)
 {
     if (!address.isValid() || !m_s.openUrl)
         return;
-    m_s.openUrl(address);
+    QPointer<AboutSettingsView> self(this);
+    m_s.openUrl(address, [self](bool opened) {
+        if (self && self->m_openFailure)
+            self->m_openFailure->setVisible(!opened);
+    });
 }
 
 } // namespace tovanel

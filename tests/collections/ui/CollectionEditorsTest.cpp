@@ -10,10 +10,13 @@
 #include "ui/controls/SegmentedControl.h"
 #include "ui/controls/TovanelButton.h"
 
+#include <QAbstractButton>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -217,6 +220,45 @@ TEST_F(CollectionEditorsTest, TabReachesTheConditionsAndOtherKeysPass)
     // Return in a condition field belongs to the field; an existing collection ignores the tab keys.
     sendKey(editor->nameField(), Qt::Key_Right);
     EXPECT_EQ(editor->state().kind, CollectionKind::smart);
+}
+
+// Each condition added grows the card while the popup has room; once the card holds the most it can, its body scrolls
+// so that "Add condition", under the new row, stays in sight.
+TEST_F(CollectionEditorsTest, AddingConditionsGrowsTheCardAndKeepsAddConditionInSight)
+{
+    SmartCollection seed = newSeed();
+    seed.kind = CollectionKind::smart;
+    seed.name = QStringLiteral("Invoices");
+    seed.rule = CollectionRule::advanced(
+        GroupOperator::all, {{QUuid::createUuid(), ConditionTest::typeIs(ClipboardContentType::Image), false}});
+    auto editor = collectionEditor(false, seed);
+    editor->resize(480, 420);
+    const auto settle = [] {
+        for (int i = 0; i < 4; ++i)
+            QApplication::processEvents();
+    };
+    settle();
+    auto* add = editor->findChild<QAbstractButton*>(QStringLiteral("collection.editor.addCondition"));
+    ASSERT_NE(add, nullptr);
+    QScrollArea* scroll = editor->scrollArea();
+    ASSERT_NE(scroll, nullptr);
+    const auto inSight = [&] {
+        const QRect shown(add->mapTo(scroll->viewport(), QPoint(0, 0)), add->size());
+        return scroll->viewport()->rect().contains(shown);
+    };
+    EXPECT_TRUE(inSight());
+    int height = scroll->height();
+    for (int added = 1; added <= 4; ++added) {
+        add->click();
+        settle();
+        EXPECT_EQ(editor->ruleBuilder()->rows().size(), added + 1);
+        EXPECT_TRUE(inSight()) << "after " << added << " added: add at "
+                               << add->mapTo(scroll->viewport(), QPoint(0, 0)).y() << " viewport "
+                               << scroll->viewport()->height() << " content " << scroll->widget()->height() << " bar "
+                               << scroll->verticalScrollBar()->value() << "/" << scroll->verticalScrollBar()->maximum();
+        EXPECT_GE(scroll->height(), height) << "the card never shrinks as conditions come";
+        height = scroll->height();
+    }
 }
 
 TEST_F(CollectionEditorsTest, ARefusedPatternShowsItsMessageAndBlocksSaving)

@@ -2,6 +2,7 @@
 
 #include "UiEvents.h"
 #include "collections/ui/CollectionRowContextMenu.h"
+#include "collections/ui/MenuDivider.h"
 #include "collections/ui/SmartFolderRow.h"
 #include "collections/ui/TargetContextRow.h"
 #include "platform/testing/InMemoryUserDefaults.h"
@@ -108,6 +109,28 @@ TEST_F(CollectionMenuTest, RowsHintsAndCountsWithAndWithoutAPasteTarget)
     EXPECT_TRUE(shown[0]->inputs().highlighted);
     EXPECT_EQ(menu->footerHints().size(), 3);
     EXPECT_NE(work.id, smart.id);
+}
+
+// The paste-target row is followed by one hairline: its own while collection rows come after it, else the one before
+// "New Collection…" (no collection yet, or a filter that hides them all).
+TEST_F(CollectionMenuTest, ThePasteTargetRowHasOneHairlineAfterItWithOrWithoutCollections)
+{
+    const auto shownDividers = [this] {
+        int shown = 0;
+        for (MenuDivider* divider : menu->findChildren<MenuDivider*>())
+            shown += divider->isVisibleTo(menu.get()) ? 1 : 0;
+        return shown;
+    };
+    inputs.targetApp = PasteTargetApp {"org.example.Editor", "Editor"};
+    build();
+    open();
+    // Under the filter, between the target row and "New Collection…", above the footer.
+    EXPECT_EQ(shownDividers(), 3);
+    addCollection(QStringLiteral("Work"));
+    EXPECT_EQ(shownDividers(), 4) << "the target row's own, above the collection rows";
+    inputs.filterText = QStringLiteral("zzz");
+    menu->update(inputs);
+    EXPECT_EQ(shownDividers(), 3);
 }
 
 TEST_F(CollectionMenuTest, TwelveCollectionsScrollAndTheTenthHasNoHintAndAFilterRenumbers)

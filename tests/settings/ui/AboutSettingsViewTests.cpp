@@ -11,6 +11,7 @@
 #include <QLabel>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace tovanel;
 
@@ -24,6 +25,8 @@ struct AboutFixture : QObject {
     Timestamp now = Timestamp::fromReferenceSeconds(800000000);
     QStringList copied;
     QList<QUrl> opened;
+    // The opener's pending answers, one per address handed to it.
+    QList<std::function<void(bool)>> answers;
     QList<std::pair<double, std::function<void()>>> scheduled;
     std::function<void()> updaterChanged;
 
@@ -45,7 +48,10 @@ struct AboutFixture : QObject {
         s.now = [this] { return now; };
         s.localeName = [] { return QStringLiteral("en"); };
         s.copyText = [this](const QString& text) { copied.append(text); };
-        s.openUrl = [this](const QUrl& url) { opened.append(url); };
+        s.openUrl = [this](const QUrl& url, std::function<void(bool)> done) {
+            opened.append(url);
+            answers.append(std::move(done));
+        };
         s.schedule = [this](QObject*, double seconds, std::function<void()> action) {
             scheduled.append({seconds, std::move(action)});
         };
@@ -153,6 +159,36 @@ TEST(AboutSettingsViewTests, LinksOpenTheirAddressesAndCopyShowsCopiedForItsOwnT
     EXPECT_EQ(copy->labelColor(), ViewEnvironment::of(copy).resolve(ViewEnvironment::of(copy).accent.base));
     f.scheduled[1].second();
     EXPECT_EQ(copy->text(), QStringLiteral("Copy"));
+}
+
+// A link that nothing opens is not left silent: a line under the links says so until a link opens, and an answer that
+// comes after the tab has gone reaches nothing.
+TEST(AboutSettingsViewTests, ALinkNothingOpensIsSaidUnderTheLinksUntilOneOpens)
+{
+    AboutFixture f;
+    std::optional<AboutSettingsView> view(std::in_place, f.services());
+    view->show();
+    auto* failure = view->findChild<QWidget*>(QStringLiteral("settings.about.openFailure"));
+    ASSERT_NE(failure, nullptr);
+    EXPECT_FALSE(view->openFailureShown());
+
+    view->control<SettingsLinkButton>(QStringLiteral("settings.about.website"))->click();
+    ASSERT_EQ(f.answers.size(), 1);
+    EXPECT_FALSE(view->openFailureShown()) << "nothing is said before the desktop answers";
+    f.answers[0](false);
+    EXPECT_TRUE(view->openFailureShown());
+    EXPECT_TRUE(failure->isVisible());
+    EXPECT_NE(failure->findChild<QLabel*>()->text().indexOf(QStringLiteral("No application could open")), -1);
+
+    view->control<SettingsLinkButton>(QStringLiteral("settings.about.email"))->click();
+    ASSERT_EQ(f.answers.size(), 2);
+    f.answers[1](true);
+    EXPECT_FALSE(view->openFailureShown()) << "a link that opened clears the line";
+
+    view->control<SettingsLinkButton>(QStringLiteral("settings.about.terms"))->click();
+    ASSERT_EQ(f.answers.size(), 3);
+    view.reset();
+    f.answers[2](false);
 }
 
 // "Copied" comes and goes with the old label fading out over the new one, unless motion is reduced; a press while it

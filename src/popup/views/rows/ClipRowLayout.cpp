@@ -4,6 +4,7 @@
 #include "core/keys/KeyDisplay.h"
 #include "popup/model/notes/RowNoteLine.h"
 #include "popup/views/rows/RowFonts.h"
+#include "popup/views/rows/RowLineStyle.h"
 #include "settings/ThemePalette.h"
 #include "ui/controls/Keycap.h"
 
@@ -231,7 +232,8 @@ ClipRowLayout ClipRowLayout::compute(const ClipRowRender& row, const ClipRowText
     const double middleRight = layout.trailingZone.left() - spacing - spacerMinimum - spacing;
     const double available = std::max(0.0, middleRight - x);
     layout.lineFont = RowFonts::line(row.isImageOrFile() ? QFont::Normal : row.titleWeight, s);
-    layout.lineNaturalWidth = RowFonts::width(layout.lineFont, text.line);
+    // Measured as drawn: on one line (RowLineStyle).
+    layout.lineNaturalWidth = RowFonts::width(layout.lineFont, RowLineStyle::oneLine(text.line));
     const double lineHeight = RowFonts::height(layout.lineFont);
 
     const bool noteVisible = row.editingNote || text.hasNote();

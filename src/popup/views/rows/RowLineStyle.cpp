@@ -5,15 +5,33 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace tovanel {
+
+QString RowLineStyle::oneLine(const QString& text)
+{
+    const auto breaks = [](QChar c) {
+        return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator;
+    };
+    // Most lines have no break: they are shared as they are, without a copy at every paint.
+    if (std::none_of(text.cbegin(), text.cend(), breaks))
+        return text;
+    QString line = text;
+    for (QChar& c : line) {
+        if (breaks(c))
+            c = u' ';
+    }
+    return line;
+}
 
 RowLineStyle RowLineStyle::build(
     const QString& text, const QList<HistorySearch::HighlightRange>& ranges, const QColor& markColor)
 {
     RowLineStyle style;
-    style.text = text;
+    style.text = oneLine(text);
     if (ranges.isEmpty()) {
         return style;
     }

@@ -37,6 +37,9 @@ struct RowLineStyle {
     // leaves none).
     static RowLineStyle build(
         const QString& text, const QList<HistorySearch::HighlightRange>& ranges, const QColor& markColor);
+    // The text as the row's one line shows and measures it: a space where each line ended (an image's recognised
+    // text), which a laid-out line break would not draw at all. One for one, so positions keep their places.
+    static QString oneLine(const QString& text);
 };
 
 // Draws the style on one line in `rect` (vertically centred, left-aligned), elided at the tail with "…" when wider

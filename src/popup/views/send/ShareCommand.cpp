@@ -10,6 +10,7 @@
 #include "popup/views/PopupPanel.h"
 #include "popup/views/QtScreenLayout.h"
 #include "popup/views/send/SendHost.h"
+#include "ui/controls/KitMenuStyle.h"
 #include "ui/images/ImageCache.h"
 
 #include <QPointer>
@@ -179,6 +180,8 @@ void ShareCommand::presentShareItems(const ShareBundle& bundle)
         if (self)
             self->finishShareFlow();
     });
+    // The popup's own look (its theme, light or dark) rather than the desktop's plain menu.
+    KitMenuStyle::apply(picker->menu(), panel->content() ? panel->content() : panel);
     // The picker hangs from the anchor, or stands on it when it does not fit below.
     const QtScreenLayout screens;
     const double height = picker->menuSize().height();

@@ -30,6 +30,21 @@ TEST(RowLineStyle, PlainHighlightedAndSkippedRanges)
     EXPECT_NE(RowLineStyle::build("abc", {}, mark), RowLineStyle::build("abc", {HR {9, 10}}, mark));
 }
 
+// Recognised text of several lines reads on the row's one line with a space where each line ended, the hit still
+// marked where it was.
+TEST(RowLineStyle, LineBreaksReadAsSpacesOnTheRowsOneLine)
+{
+    const QColor mark(255, 214, 10, 128);
+    const RowLineStyle lines
+        = RowLineStyle::build(QStringLiteral("#4471\nCoffee\r\nto go\u2028now"), {HR {6, 12}}, mark);
+    EXPECT_EQ(lines.text, QStringLiteral("#4471 Coffee  to go now"));
+    EXPECT_EQ(lines.marks, (QList<RowLineStyle::Mark> {{6, 12}}));
+    EXPECT_EQ(lines.text.mid(6, 6), QStringLiteral("Coffee"));
+    // The row measures the line as it draws it, so a line that fits is not cut short.
+    EXPECT_EQ(RowLineStyle::oneLine(QStringLiteral("#4471\nCoffee")), QStringLiteral("#4471 Coffee"));
+    EXPECT_EQ(RowLineStyle::oneLine(QStringLiteral("one line")), QStringLiteral("one line"));
+}
+
 TEST(EntryThumbnail, LetterCodeLinesColorLabel)
 {
     ClipboardEntry text = entryOf(ClipboardContentType::Text, "");
