@@ -26,27 +26,15 @@ bool isWordByte(char byte)
 }
 
 // A language marker occurs where it starts a word: "def " inside "#undef ", "func " inside "myfunc " and "elif "
-// inside "#elif " say nothing of Python or Swift. A marker that starts with a line break stands at the start of a
-// line, after its indentation (the first line included); one that starts with another sign occurs anywhere.
+// inside "#elif " say nothing of Python or Swift. One that starts with another sign occurs anywhere.
 bool languageMarkerOccurs(QByteArrayView text, QByteArrayView marker)
 {
-    const bool atLineStart = marker.startsWith('\n');
-    if (atLineStart)
-        marker = marker.sliced(1);
     const bool atWordStart = !marker.isEmpty() && isWordByte(marker.front()) && marker.front() != '#';
     for (qsizetype from = 0;;) {
         const qsizetype found = text.indexOf(marker, from);
         if (found < 0)
             return false;
         from = found + 1;
-        if (atLineStart) {
-            qsizetype before = found;
-            while (before > 0 && (text.at(before - 1) == ' ' || text.at(before - 1) == '\t'))
-                --before;
-            if (before == 0 || text.at(before - 1) == '\n')
-                return true;
-            continue;
-        }
         if (!atWordStart || found == 0 || !isWordByte(text.at(found - 1)))
             return true;
     }
@@ -229,12 +217,9 @@ const QList<QByteArray>& ClipboardClassifier::codeMarkers()
 const QList<ClipboardClassifier::LanguageRow>& ClipboardClassifier::languageMarkers()
 {
     // C and C++ come first: their code is full of the other rows' words ("const ", "func " as a name, "a </ b" and
-    // the ">" of an include), while "#include" and "std::" occur in no other language's code. Shell comes next, for
-    // its "elif" and "function" of its own.
+    // the ">" of an include), while "#include" and "std::" occur in no other language's code.
     static const QList<LanguageRow> rows {
         {QStringLiteral("C++"), {"#include", "std::"}, false},
-        {QStringLiteral("Shell"), {"#!/bin/", "#!/usr/bin/env bash", "#!/usr/bin/env sh", "; then", "; do", "\necho "},
-            false},
         {QStringLiteral("Swift"), {"func ", "@MainActor", "import SwiftUI"}, false},
         {QStringLiteral("Python"), {"def ", "elif ", "import numpy"}, false},
         {QStringLiteral("JavaScript"), {"function ", "=>", "const "}, false},

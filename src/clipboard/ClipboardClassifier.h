@@ -46,7 +46,7 @@ public:
     static std::optional<ClassifiedContent> classifyLink(const QString& text);
     // A code result for an untrimmed text with enough code markers, or nothing.
     static std::optional<ClassifiedContent> classifyCode(const QString& text);
-    // "C++", "Shell", "Swift", "Python", "JavaScript" or "HTML" from the markers in the bytes, or nothing.
+    // "C++", "Swift", "Python", "JavaScript" or "HTML" from the markers in the bytes, or nothing.
     static std::optional<QString> detectLanguage(QByteArrayView utf8);
 
     // The text rules an edited text goes through: colour, link, code, else text (a blank text stays text). No rich

@@ -169,7 +169,8 @@ TEST(ClipboardClassifier, CodeRulesAndLanguages)
 TEST(ClipboardClassifier, LanguagesOfShortSnippets)
 {
     // What the language rows make of short snippets as people copy them: code that names its language gets that name
-    // (C counts as C++, the family the include marker stands for), and no snippet is named after another language.
+    // (C counts as C++, the family the include marker stands for). A language without a row (shell, SQL, CSS) gets
+    // none, unless its snippet carries another row's marker word ("elif ", "function ").
     struct Case {
         const char* language; // the snippet's own language, for the failure message
         QString text;
@@ -178,7 +179,6 @@ TEST(ClipboardClassifier, LanguagesOfShortSnippets)
     const QString cpp = QStringLiteral("C++");
     const QString python = QStringLiteral("Python");
     const QString javaScript = QStringLiteral("JavaScript");
-    const QString shell = QStringLiteral("Shell");
     const Case cases[] = {
         {"C",
             QStringLiteral("#include <stdio.h>\n\nint main(void) {\n    const char *name = \"world\";\n"
@@ -200,12 +200,14 @@ TEST(ClipboardClassifier, LanguagesOfShortSnippets)
         {"Python", QStringLiteral("import os\n\ndef main():\n    for name in os.listdir('.'):\n        print(name)\n"),
             python},
         {"Python", QStringLiteral("class Point:\n    def __init__(self, x):\n        self.x = x\n"), python},
-        {"shell", QStringLiteral("#!/bin/bash\nset -e\nfor f in *.log; do\n  gzip \"${f}\"\ndone\n"), shell},
+        {"shell", QStringLiteral("#!/bin/bash\nset -e\nfor f in *.log; do\n  gzip \"${f}\"\ndone\n"), std::nullopt},
         {"shell",
             QStringLiteral("if [ -z \"$1\" ]; then\n  echo \"usage: ${0} file\"\nelif [ -d \"$1\" ]; then\n"
                            "  ls \"$1\"\nfi"),
-            shell},
-        {"shell", QStringLiteral("function greet {\n  echo \"Hello, ${1}\";\n}"), shell},
+            python},
+        {"shell", QStringLiteral("function greet {\n  echo \"Hello, ${1}\";\n}"), javaScript},
+        {"shell", QStringLiteral("#!/bin/sh\nwhile read -r line; do\n  echo \"$line\";\ndone < list.txt\n"),
+            std::nullopt},
         {"SQL", QStringLiteral("SELECT id, name FROM users WHERE active = 1 ORDER BY name;"), std::nullopt},
         {"SQL",
             QStringLiteral("CREATE TABLE notes (\n  id INTEGER PRIMARY KEY,\n  body TEXT NOT NULL,\n"
@@ -225,6 +227,44 @@ TEST(ClipboardClassifier, LanguagesOfShortSnippets)
         SCOPED_TRACE(std::string(c.language) + ": " + c.text.toStdString());
         const ClassifiedContent result = ClipboardClassifier::classifyText(c.text);
         EXPECT_EQ(result.codeLanguage.value_or(QStringLiteral("none")).toStdString(),
+            c.expected.value_or(QStringLiteral("none")).toStdString());
+    }
+}
+
+TEST(ClipboardClassifier, LanguageRowsInTheirOrder)
+{
+    // The five rows, tried in order, the first that matches naming the language. Only C++ moves ahead: its
+    // "#include" and "std::" are its own, while its code also holds JavaScript's "const ".
+    struct Case {
+        const char* bytes;
+        std::optional<QString> expected;
+    };
+    const Case cases[] = {
+        {"func f() {}", QStringLiteral("Swift")},
+        {"@MainActor final class Model {}", QStringLiteral("Swift")},
+        {"import SwiftUI", QStringLiteral("Swift")},
+        {"func f() => 1; import x", QStringLiteral("Swift")}, // Swift before JavaScript's "=>"
+        {"def f(): pass", QStringLiteral("Python")},
+        {"if a:\n  b\nelif c:\n  d", QStringLiteral("Python")},
+        {"import numpy as np", QStringLiteral("Python")},
+        {"def f(): return lambda: x => y", QStringLiteral("Python")}, // Python before JavaScript
+        {"function f() {}", QStringLiteral("JavaScript")},
+        {"(a) => a", QStringLiteral("JavaScript")},
+        {"const x = 1;", QStringLiteral("JavaScript")},
+        {"<p>x</p>", QStringLiteral("HTML")},
+        {"x = 1; </b", std::nullopt}, // "</" without ">"
+        {"<br>", std::nullopt}, // ">" without "</"
+        {"#include <x>\nint a; </b", QStringLiteral("C++")},
+        {"#include <cstdio>\nconst int n = 1;", QStringLiteral("C++")}, // not JavaScript
+        {"std::vector<int> v; const auto n = v.size();", QStringLiteral("C++")},
+        {"#!/bin/sh\nfor f in *; do\n  echo \"$f\"\ndone", std::nullopt}, // a shell script matches no row
+        {"SELECT 1;", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(
+            ClipboardClassifier::detectLanguage(QByteArrayView(c.bytes)).value_or(QStringLiteral("none")).toStdString(),
             c.expected.value_or(QStringLiteral("none")).toStdString());
     }
 }
