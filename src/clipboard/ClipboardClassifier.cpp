@@ -1,5 +1,6 @@
 #include "clipboard/ClipboardClassifier.h"
 
+#include "clipboard/FormattedText.h"
 #include "clipboard/ItemTextSupport.h"
 #include "clipboard/RichPasteboardPayload.h"
 #include "platform/Pasteboard.h"
@@ -244,7 +245,13 @@ std::optional<ClassifiedContent> ClipboardClassifier::classify(
         return file;
     }
 
-    if (const std::optional<QString> string = pasteboard.string()) {
+    // A copy offered only formatted (HTML or RTF, no plain text) is the text it renders to.
+    std::optional<QString> string = pasteboard.string();
+    const bool rendered = !string;
+    if (rendered) {
+        string = FormattedText::renderedText(pasteboard);
+    }
+    if (string) {
         const QString trimmedText = trimmed(*string);
         if (!trimmedText.isEmpty()) {
             if (std::optional<QString> color = normalizedHexColor(trimmedText)) {
@@ -256,6 +263,11 @@ std::optional<ClassifiedContent> ClipboardClassifier::classify(
             std::optional<RichSnapshot> snapshot;
             if (includeRich) {
                 snapshot = RichPasteboardPayload::capture(pasteboard);
+            }
+            // Put back with its formatting, the copy also offers the text it renders to, so that a program that
+            // takes plain text only gets the same words as the history shows.
+            if (rendered && snapshot && !snapshot->isEmpty()) {
+                snapshot->first().insert(QString(pasteboard_type::kString), string->toUtf8());
             }
             std::optional<ClassifiedContent> result = classifyLink(trimmedText);
             if (!result) {

@@ -26,7 +26,8 @@ public:
     explicit ClipboardClassifier(ImageMeasure measureImage);
 
     // File first (an image file with image data becomes that image, titled with the file name), then text (colour,
-    // link, code or text, with the rich snapshot when `includeRich`), then image data.
+    // link, code or text, with the rich snapshot when `includeRich`), then image data. A copy without plain text
+    // but with HTML or RTF counts as the text that renders to.
     std::optional<ClassifiedContent> classify(const PasteboardReader& pasteboard, bool includeRich) const;
 
     // The first file URL on the pasteboard: text = its path, title = its last path component.

@@ -303,6 +303,53 @@ TEST(ClipboardClassifier, TextKeepsWhiteSpaceAndCarriesTheRichSnapshot)
     EXPECT_FALSE(classifier.classify(pasteboard, false)->richSnapshot);
 }
 
+TEST(ClipboardClassifier, ACopyOfferedOnlyFormattedIsTheTextItRendersTo)
+{
+    struct Case {
+        const char* name;
+        QLatin1StringView type;
+        QByteArray bytes;
+        ClipboardContentType kind;
+        QString text;
+    };
+    const Case cases[] = {
+        {"HTML", pasteboard_type::kHTML, "<meta charset=\"utf-8\"><p><b>Bold</b> words</p><p>caf\xc3\xa9</p>",
+            ClipboardContentType::Text, QStringLiteral("Bold words\ncaf\u00e9")},
+        {"HTML of a link", pasteboard_type::kHTML, "<a href=\"https://example.org/\">https://www.example.org/a</a>",
+            ClipboardContentType::Link, QStringLiteral("https://www.example.org/a")},
+        {"RTF", pasteboard_type::kRTF,
+            "{\\rtf1\\ansi{\\fonttbl{\\f0 Helvetica;}}{\\colortbl;\\red0\\green0\\blue0;}\\f0 Bold "
+            "{\\b words}\\par caf\\'e9}",
+            ClipboardContentType::Text, QStringLiteral("Bold words\ncaf\u00e9")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PasteboardContents pasteboard = PasteboardContents::singleItem({rep(c.type, c.bytes)});
+        for (const bool includeRich : {false, true}) {
+            const std::optional<ClassifiedContent> result = classifier.classify(pasteboard, includeRich);
+            ASSERT_TRUE(result);
+            EXPECT_EQ(result->kind, c.kind);
+            EXPECT_EQ(result->text.toStdString(), c.text.toStdString());
+            EXPECT_EQ(result->richSnapshot.has_value(), includeRich);
+            if (includeRich && result->richSnapshot) {
+                // The formatting as copied, and the rendered text beside it for programs that take plain text.
+                const RichSnapshotItem& item = result->richSnapshot->first();
+                EXPECT_EQ(item.value(QString(c.type)), c.bytes);
+                EXPECT_EQ(item.value(QString(pasteboard_type::kString)), c.text.toUtf8());
+            }
+        }
+    }
+    // Markup that renders to nothing is no text; a plain text offered beside it is taken as it is.
+    EXPECT_FALSE(classifier.classify(PasteboardContents::singleItem({rep(pasteboard_type::kHTML, "<br><img>")}), true));
+    const std::optional<ClassifiedContent> plain = classifier.classify(
+        PasteboardContents::singleItem({rep(pasteboard_type::kHTML, "<b>x</b>"), rep(pasteboard_type::kString, " y ")}),
+        true);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->text, QStringLiteral(" y "));
+    ASSERT_TRUE(plain->richSnapshot);
+    EXPECT_EQ(plain->richSnapshot->first().value(QString(pasteboard_type::kString)), QByteArray(" y "));
+}
+
 TEST(ClipboardClassifier, FilesAndImages)
 {
     const QByteArray png = encoded("png", 4, 3);
