@@ -235,7 +235,8 @@ std::optional<ClassifiedContent> ClipboardClassifier::classify(
     const PasteboardReader& pasteboard, bool includeRich) const
 {
     if (std::optional<ClassifiedContent> file = classifyFile(pasteboard)) {
-        if (!isImageFile(*file) || pasteboard.types().contains(iconPasteboardType())) {
+        // A copy of several files stays the files, even when they are pictures: an image would keep only one.
+        if (!isImageFile(*file) || file->richSnapshot || pasteboard.types().contains(iconPasteboardType())) {
             return file;
         }
         if (std::optional<ClassifiedContent> image = classifyImage(pasteboard)) {
@@ -352,7 +353,8 @@ std::optional<ClassifiedContent> ClipboardClassifier::classifyFile(const Pastebo
     if (!items) {
         return std::nullopt;
     }
-    // The first file URL of the pasteboard; other URLs do not count.
+    // Every file URL of the pasteboard, each once; other URLs do not count.
+    QStringList paths;
     for (qsizetype item = 0; item < items->size(); ++item) {
         for (const QString& type : {QString(pasteboard_type::kFileURL), QString(pasteboard_type::kURL)}) {
             if (!items->at(item).contains(type)) {
@@ -370,16 +372,28 @@ std::optional<ClassifiedContent> ClipboardClassifier::classifyFile(const Pastebo
                 while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) {
                     path.chop(1);
                 }
-                if (path.isEmpty()) {
-                    continue;
+                if (!path.isEmpty() && !paths.contains(path)) {
+                    paths.append(path);
                 }
-                ClassifiedContent result = content(ClipboardContentType::File, path);
-                result.title = lastPathComponent(path);
-                return result;
             }
         }
     }
-    return std::nullopt;
+    if (paths.isEmpty()) {
+        return std::nullopt;
+    }
+    ClassifiedContent result = content(ClipboardContentType::File, paths.first());
+    result.title = lastPathComponent(paths.first());
+    if (paths.size() > 1) {
+        // The item is named by its first file and keeps the whole list, so that it gives back every file.
+        QList<QUrl> urls;
+        urls.reserve(paths.size());
+        for (const QString& path : std::as_const(paths)) {
+            urls.append(QUrl::fromLocalFile(path));
+        }
+        result.lineCount = paths.size();
+        result.richSnapshot = RichPasteboardPayload::fileListSnapshot(urls);
+    }
+    return result;
 }
 
 bool ClipboardClassifier::isImageFile(const ClassifiedContent& result)

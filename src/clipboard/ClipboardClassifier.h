@@ -30,7 +30,8 @@ public:
     // but with HTML or RTF counts as the text that renders to.
     std::optional<ClassifiedContent> classify(const PasteboardReader& pasteboard, bool includeRich) const;
 
-    // The first file URL on the pasteboard: text = its path, title = its last path component.
+    // The first file URL on the pasteboard: text = its path, title = its last path component. A copy of several
+    // files also keeps how many (lineCount) and their list (richSnapshot, RichPasteboardPayload::fileUrls).
     static std::optional<ClassifiedContent> classifyFile(const PasteboardReader& pasteboard);
     // The data of the first image encoding offered (pasteboard_type::kCapturedImageTypes: PNG, TIFF, JPEG, GIF, HEIC,
     // HEIF) that measures to a size, as copied: text empty, title "Image", imageFormat "PNG", "TIFF", "JPEG", "GIF",

@@ -1,6 +1,7 @@
 #include "clipboard/ClipboardClassifier.h"
 #include "clipboard/PasteboardContents.h"
 #include "clipboard/RichPasteboardPayload.h"
+#include "platform/Pasteboard.h"
 #include "platform/PasteboardTypes.h"
 
 #include <QBuffer>
@@ -348,6 +349,68 @@ TEST(ClipboardClassifier, ACopyOfferedOnlyFormattedIsTheTextItRendersTo)
     EXPECT_EQ(plain->text, QStringLiteral(" y "));
     ASSERT_TRUE(plain->richSnapshot);
     EXPECT_EQ(plain->richSnapshot->first().value(QString(pasteboard_type::kString)), QByteArray(" y "));
+}
+
+TEST(ClipboardClassifier, ACopyOfSeveralFilesIsNamedByTheFirstAndKeepsThemAll)
+{
+    const QList<QUrl> urls {QUrl::fromLocalFile(QStringLiteral("/tmp/a b/report.txt")),
+        QUrl::fromLocalFile(QStringLiteral("/tmp/a b/Photo.PNG")), QUrl::fromLocalFile(QStringLiteral("/tmp/notes"))};
+    struct Case {
+        const char* name;
+        PasteboardContents pasteboard;
+    };
+    // One URI list (as X11 file managers offer it, also with a web URL and a repeat among them), or one URL an item.
+    const Case cases[] = {
+        {"one list",
+            PasteboardContents::singleItem(
+                {rep(pasteboard_type::kFileURL,
+                     Pasteboard::uriListBytes(
+                         {urls[0], QUrl(QStringLiteral("https://example.org/")), urls[1], urls[0], urls[2]})),
+                    rep(pasteboard_type::kString, "report.txt")})},
+        {"an item each",
+            PasteboardContents(QList<PasteboardItem> {
+                PasteboardItem {{rep(pasteboard_type::kFileURL, Pasteboard::uriListBytes({urls[0]}))}},
+                PasteboardItem {{rep(pasteboard_type::kFileURL, Pasteboard::uriListBytes({urls[1]}))}},
+                PasteboardItem {{rep(pasteboard_type::kFileURL, Pasteboard::uriListBytes({urls[2]}))}},
+            })},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool includeRich : {false, true}) {
+            const std::optional<ClassifiedContent> result = classifier.classify(c.pasteboard, includeRich);
+            ASSERT_TRUE(result);
+            EXPECT_EQ(result->kind, ClipboardContentType::File);
+            EXPECT_EQ(result->text, QStringLiteral("/tmp/a b/report.txt"));
+            EXPECT_EQ(result->title, QStringLiteral("report.txt"));
+            EXPECT_EQ(result->lineCount, 3);
+            ASSERT_TRUE(result->richSnapshot);
+            EXPECT_EQ(RichPasteboardPayload::fileUrls(*result->richSnapshot), urls);
+        }
+    }
+
+    // Pictures copied together stay files, even with image data beside them: an image would keep only one.
+    const std::optional<ClassifiedContent> pictures = classifier.classify(
+        PasteboardContents::singleItem({rep(pasteboard_type::kFileURL, Pasteboard::uriListBytes({urls[1], urls[1]})),
+            rep(pasteboard_type::kPNG, encoded("png"))}),
+        true);
+    ASSERT_TRUE(pictures);
+    EXPECT_EQ(pictures->kind, ClipboardContentType::Image); // the same file twice is one file
+    const std::optional<ClassifiedContent> twoPictures = classifier.classify(
+        PasteboardContents::singleItem(
+            {rep(pasteboard_type::kFileURL,
+                 Pasteboard::uriListBytes({urls[1], QUrl::fromLocalFile(QStringLiteral("/tmp/b.png"))})),
+                rep(pasteboard_type::kPNG, encoded("png"))}),
+        true);
+    ASSERT_TRUE(twoPictures);
+    EXPECT_EQ(twoPictures->kind, ClipboardContentType::File);
+    EXPECT_EQ(twoPictures->lineCount, 2);
+
+    // One file keeps no list: the item is as it always was.
+    const std::optional<ClassifiedContent> one = classifier.classify(
+        PasteboardContents::singleItem({rep(pasteboard_type::kFileURL, Pasteboard::uriListBytes({urls[0]}))}), true);
+    ASSERT_TRUE(one);
+    EXPECT_FALSE(one->lineCount);
+    EXPECT_FALSE(one->richSnapshot);
 }
 
 TEST(ClipboardClassifier, FilesAndImages)

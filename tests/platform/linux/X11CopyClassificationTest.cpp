@@ -1,5 +1,5 @@
 // Copies made by other programs, read through the X11 clipboard as capture reads them and classified: what the
-// history keeps of a copy offered only as formatted text.
+// history keeps of a copy of several files and of one offered only as formatted text.
 
 // clang-format off
 // GoogleTest before Xlib: Xlib's macros (None, Bool, Status) would break GoogleTest's headers.
@@ -8,6 +8,8 @@
 #include "DesktopTestSupport.h"
 #include "clipboard/ClipboardClassifier.h"
 #include "clipboard/LivePasteboardReader.h"
+#include "clipboard/RichPasteboardPayload.h"
+#include "platform/Pasteboard.h"
 #include "platform/PasteboardTypes.h"
 #include "platform/linux/X11Pasteboard.h"
 
@@ -38,13 +40,19 @@ protected:
         pumpFor(50);
     }
 
-    // Owns the clipboard with the targets until the pasteboard shows the copy's types; the owner stays until the end.
+    // Owns the clipboard with the targets until the pasteboard shows the copy's types (among others); the owner stays
+    // until the end.
     void offer(QList<std::pair<QByteArray, QByteArray>> targets, const QStringList& types)
     {
         owner = std::make_unique<ScriptedOwner>(std::move(targets));
         connection = std::make_unique<X11Connection>(QByteArray(), QStringLiteral("formatted copy"));
         connection->start(owner.get());
-        ASSERT_TRUE(waitUntil([&] { return pasteboard->types() == types; }, 10000))
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const QStringList shown = pasteboard->types();
+                return std::all_of(types.cbegin(), types.cend(), [&](const QString& t) { return shown.contains(t); });
+            },
+            10000))
             << pasteboard->types().join(' ').toStdString();
     }
 
@@ -88,6 +96,36 @@ TEST_F(X11CopyClassificationTest, ACopyOfferedOnlyAsHtmlOrRtfIsItsRenderedText)
         EXPECT_EQ(result->richSnapshot->first().value(c.type), c.bytes);
         connection->stop();
     }
+}
+
+// A file manager's copy of three files (the URI list, GNOME's copied-files form and the paths as text): the item is
+// named by the first file and keeps all three, in order.
+TEST_F(X11CopyClassificationTest, ACopyOfThreeFilesKeepsEveryFile)
+{
+    const QList<QUrl> urls {QUrl::fromLocalFile(QStringLiteral("/tmp/e2e three/one.txt")),
+        QUrl::fromLocalFile(QStringLiteral("/tmp/e2e three/two #2.pdf")),
+        QUrl::fromLocalFile(QStringLiteral("/tmp/e2e three/caf\u00e9"))};
+    QByteArray gnome = "copy";
+    QByteArray paths;
+    for (const QUrl& url : urls) {
+        gnome += "\n" + url.toEncoded();
+        paths += (paths.isEmpty() ? "" : "\n") + url.toLocalFile().toUtf8();
+    }
+    offer({{"x-special/gnome-copied-files", gnome}, {"text/uri-list", Pasteboard::uriListBytes(urls)},
+              {"UTF8_STRING", paths}},
+        {QString(type::kFileURL), QString(type::kString)});
+    const LivePasteboardReader reader(*pasteboard);
+    for (const bool includeRich : {false, true}) {
+        const std::optional<ClassifiedContent> result = classifier.classify(reader, includeRich);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->kind, ClipboardContentType::File);
+        EXPECT_EQ(result->text, QStringLiteral("/tmp/e2e three/one.txt"));
+        EXPECT_EQ(result->title, QStringLiteral("one.txt"));
+        EXPECT_EQ(result->lineCount, 3);
+        ASSERT_TRUE(result->richSnapshot);
+        EXPECT_EQ(RichPasteboardPayload::fileUrls(*result->richSnapshot), urls);
+    }
+    EXPECT_FALSE(reader.sawUnreadableData());
 }
 
 } // namespace

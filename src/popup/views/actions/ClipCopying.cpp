@@ -121,16 +121,22 @@ void ClipCopying::copyTargetsAsPlainText(const ClipboardEntry& entry)
 
 void ClipCopying::copyClip(const ClipboardEntry& entry)
 {
-    if (!m_host.settings().preserveRichContent() || !entry.richBlobFilename) {
+    // A file item's snapshot is its list of files: loaded whatever the formatting setting says.
+    const bool files = entry.kind == ClipboardContentType::File;
+    if (!entry.richBlobFilename || (!files && !m_host.settings().preserveRichContent())) {
         copyUnformatted(entry);
         return;
     }
     // The task finishes whatever happens to the popup meanwhile: the formatting is still written and the clip marked
     // used when the load ends.
     QPointer<ClipCopying> self(this);
-    m_loads.loadRichSnapshot(*entry.richBlobFilename, [self, entry](const RichSnapshot& snapshot) {
+    m_loads.loadRichSnapshot(*entry.richBlobFilename, [self, entry, files](const RichSnapshot& snapshot) {
         if (!self)
             return;
+        if (files) {
+            self->copyFiles(entry, RichPasteboardPayload::fileUrls(snapshot));
+            return;
+        }
         const QList<PasteboardItemData> items = RichPasteboardPayload::pasteboardItems(snapshot);
         if (items.isEmpty()) {
             self->copyUnformatted(entry);
@@ -159,6 +165,29 @@ void ClipCopying::copyUnformatted(const ClipboardEntry& entry)
         }
     }
     copyPlainTextOf(entry);
+}
+
+void ClipCopying::copyFiles(const ClipboardEntry& entry, const QList<QUrl>& urls)
+{
+    if (urls.isEmpty()) {
+        copyUnformatted(entry);
+        return;
+    }
+    // Each file by the rule of one: reachable as the file, else as its path.
+    QList<BulkItem> items;
+    items.reserve(urls.size());
+    for (const QUrl& url : urls) {
+        ClipboardEntry file = entry;
+        file.text = url.toLocalFile();
+        items.append(BulkItem {std::move(file), std::nullopt});
+    }
+    const BulkPasteboardPayload payload = bulkObjects(items);
+    if (payload.objects.isEmpty()) {
+        copyPlainTextOf(entry);
+        return;
+    }
+    m_host.pasteboardWriteAnyObjects(payload.objects);
+    finishClipCopy(entry);
 }
 
 void ClipCopying::copyPlainTextOf(const ClipboardEntry& entry)
