@@ -56,6 +56,21 @@ protected:
             << pasteboard->types().join(' ').toStdString();
     }
 
+    // The copy classified as capture does: read again while some of its data is still on its way.
+    std::optional<ClassifiedContent> classified(bool includeRich)
+    {
+        std::optional<ClassifiedContent> result;
+        const bool read = waitUntil(
+            [&] {
+                const LivePasteboardReader reader(*pasteboard);
+                result = classifier.classify(reader, includeRich);
+                return !reader.sawUnreadableData();
+            },
+            10000);
+        EXPECT_TRUE(read);
+        return result;
+    }
+
     void TearDown() override
     {
         if (connection) {
@@ -85,9 +100,7 @@ TEST_F(X11CopyClassificationTest, ACopyOfferedOnlyAsHtmlOrRtfIsItsRenderedText)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target.toStdString());
         offer({{c.target, c.bytes}}, {c.type});
-        const LivePasteboardReader reader(*pasteboard);
-        const std::optional<ClassifiedContent> result = classifier.classify(reader, true);
-        EXPECT_FALSE(reader.sawUnreadableData());
+        const std::optional<ClassifiedContent> result = classified(true);
         ASSERT_TRUE(result);
         EXPECT_EQ(result->kind, ClipboardContentType::Text);
         EXPECT_TRUE(result->text.contains(QStringLiteral("Bold caf\u00e9"))) << result->text.toStdString();
@@ -114,9 +127,8 @@ TEST_F(X11CopyClassificationTest, ACopyOfThreeFilesKeepsEveryFile)
     offer({{"x-special/gnome-copied-files", gnome}, {"text/uri-list", Pasteboard::uriListBytes(urls)},
               {"UTF8_STRING", paths}},
         {QString(type::kFileURL), QString(type::kString)});
-    const LivePasteboardReader reader(*pasteboard);
     for (const bool includeRich : {false, true}) {
-        const std::optional<ClassifiedContent> result = classifier.classify(reader, includeRich);
+        const std::optional<ClassifiedContent> result = classified(includeRich);
         ASSERT_TRUE(result);
         EXPECT_EQ(result->kind, ClipboardContentType::File);
         EXPECT_EQ(result->text, QStringLiteral("/tmp/e2e three/one.txt"));
@@ -125,7 +137,6 @@ TEST_F(X11CopyClassificationTest, ACopyOfThreeFilesKeepsEveryFile)
         ASSERT_TRUE(result->richSnapshot);
         EXPECT_EQ(RichPasteboardPayload::fileUrls(*result->richSnapshot), urls);
     }
-    EXPECT_FALSE(reader.sawUnreadableData());
 }
 
 } // namespace
