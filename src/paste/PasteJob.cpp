@@ -119,8 +119,8 @@ void PasteJob::afterImage()
         return;
     }
     // A file item's snapshot is its list of files: loaded whatever the formatting setting says.
-    const bool keepsFormatting = o.m_settings.preserveRichContent() && !m_options.verbatim;
-    if (!m_options.plainText && !m_options.bulk && m_entry.richBlobFilename
+    const bool keepsFormatting = o.m_settings.preserveRichContent() && !m_options.verbatim && !m_options.plainText;
+    if (!m_options.bulk && m_entry.richBlobFilename
         && (keepsFormatting || m_entry.kind == ClipboardContentType::File)) {
         auto next = later(&PasteJob::afterRichSnapshot);
         o.m_loads.richSnapshot(

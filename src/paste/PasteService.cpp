@@ -99,7 +99,8 @@ void PasteService::write(const ClipboardEntry& entry, const std::optional<QImage
     const BoundedFileProbe& probe)
 {
     if (plainText) {
-        m_pasteboard.writeString(EntryTexts::plainTextForPaste(entry));
+        m_pasteboard.writeString(entry.kind == ClipboardContentType::File ? filePaths(entry, richSnapshot).join(u'\n')
+                                                                          : EntryTexts::plainTextForPaste(entry));
         return;
     }
     // A file item's snapshot is its list of files, written by kind below.
@@ -130,11 +131,8 @@ void PasteService::write(const ClipboardEntry& entry, const std::optional<QImage
     }
 }
 
-void PasteService::writeFiles(
-    const ClipboardEntry& entry, const std::optional<RichSnapshot>& fileList, const BoundedFileProbe& probe)
+QStringList PasteService::filePaths(const ClipboardEntry& entry, const std::optional<RichSnapshot>& fileList)
 {
-    // Every file of the item (its list when it holds several, else its one path). A path is never straightened, and
-    // always trimmed: a trailing newline is not part of the file's name.
     QStringList paths;
     if (fileList) {
         for (const QUrl& url : RichPasteboardPayload::fileUrls(*fileList)) {
@@ -142,7 +140,18 @@ void PasteService::writeFiles(
         }
     }
     if (paths.isEmpty()) {
-        paths.append(trimmedUnicode(entry.text));
+        paths.append(entry.text);
+    }
+    return paths;
+}
+
+void PasteService::writeFiles(
+    const ClipboardEntry& entry, const std::optional<RichSnapshot>& fileList, const BoundedFileProbe& probe)
+{
+    // A path is never straightened, and always trimmed: a trailing newline is not part of the file's name.
+    QStringList paths = filePaths(entry, fileList);
+    if (paths.size() == 1) {
+        paths.first() = trimmedUnicode(paths.first());
     }
     // The files still there go as files; when none is, the paths go as text, one a line.
     QList<QUrl> reachable;

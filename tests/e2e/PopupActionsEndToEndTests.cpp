@@ -244,7 +244,8 @@ TEST_F(PopupActionsEndToEnd, AFileItemCopiesAndPastesAsTheFile)
 }
 
 // A file manager's copy of three files is captured as one file item that holds them all: Ctrl+C puts every file
-// back under each file-list target with their paths as the text, and Return pastes all three into the window behind.
+// back under each file-list target with their paths as the text, Ctrl+Shift+C the paths alone, and Return pastes all
+// three into the window behind.
 TEST_F(PopupActionsEndToEnd, ACopyOfThreeFilesCopiesAndPastesEveryFile)
 {
     QTemporaryDir folder;
@@ -291,6 +292,10 @@ TEST_F(PopupActionsEndToEnd, ACopyOfThreeFilesCopiesAndPastesEveryFile)
     const QByteArray paths = (urls[0].toLocalFile() + QLatin1Char('\n') + urls[1].toLocalFile() + QLatin1Char('\n')
         + urls[2].toLocalFile())
                                  .toUtf8();
+    EXPECT_EQ(clipboard(QStringLiteral("UTF8_STRING")).toStdString(), paths.toStdString());
+    // As plain text, the paths of all three.
+    pressKeys(QStringLiteral("ctrl+shift+c"), kKeySettleMs);
+    EXPECT_TRUE(waitUntil([] { return !clipboardTargets().contains("text/uri-list"); }, 20000));
     EXPECT_EQ(clipboard(QStringLiteral("UTF8_STRING")).toStdString(), paths.toStdString());
 
     pressKeys(QStringLiteral("Return"), kKeySettleMs);

@@ -154,6 +154,9 @@ TEST_F(PasteServiceTest, AFileItemOfSeveralFilesIsWrittenAsAllOfThem)
         QUrl::fromLocalFile(QStringLiteral("/mnt/a")), QUrl::fromLocalFile(QStringLiteral("/mnt/b"))};
     service.write(files, std::nullopt, RichPasteboardPayload::fileListSnapshot(gone), false, false, false, all);
     EXPECT_EQ(writtenString(), QStringLiteral("/mnt/a\n/mnt/b"));
+    // As plain text: every path, reachable or not.
+    service.write(files, std::nullopt, RichPasteboardPayload::fileListSnapshot(urls), false, false, true, all);
+    EXPECT_EQ(writtenString(), QStringLiteral("/home/u/report.pdf\n/home/u/notes.txt\n/home/u/c d"));
 }
 
 TEST_F(PasteServiceTest, ImageIsItsPictureElseItsRecognisedText)

@@ -149,7 +149,25 @@ void ClipCopying::copyClip(const ClipboardEntry& entry)
 
 void ClipCopying::copyClipAsPlainText(const ClipboardEntry& entry)
 {
-    copyPlainTextOf(entry);
+    if (entry.kind != ClipboardContentType::File || !entry.richBlobFilename) {
+        copyPlainTextOf(entry);
+        return;
+    }
+    // A file item of several files: the paths of them all, one a line.
+    QPointer<ClipCopying> self(this);
+    m_loads.loadRichSnapshot(*entry.richBlobFilename, [self, entry](const RichSnapshot& snapshot) {
+        if (!self)
+            return;
+        QStringList paths;
+        for (const QUrl& url : RichPasteboardPayload::fileUrls(snapshot))
+            paths.append(url.toLocalFile());
+        if (paths.isEmpty()) {
+            self->copyPlainTextOf(entry);
+            return;
+        }
+        self->m_host.pasteboardWriteString(paths.join(QLatin1Char('\n')));
+        self->finishClipCopy(entry);
+    });
 }
 
 void ClipCopying::copyUnformatted(const ClipboardEntry& entry)
