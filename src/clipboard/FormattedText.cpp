@@ -8,6 +8,8 @@
 #include <QStringConverter>
 #include <QStringDecoder>
 #include <QTextDocument>
+#include <QUrl>
+#include <QVariant>
 
 #include <cctype>
 #include <utility>
@@ -72,6 +74,13 @@ std::optional<QString> wordText(const QByteArray& word)
     return found == texts.constEnd() ? std::nullopt : std::optional(*found);
 }
 
+// A document that loads nothing the markup names (style sheets, pictures): a copied page may point anywhere on the
+// disk, and its words are all that is wanted of it.
+class OfflineDocument final : public QTextDocument {
+protected:
+    QVariant loadResource(int, const QUrl&) override { return {}; }
+};
+
 } // namespace
 
 QString fromHtml(const QByteArray& html)
@@ -79,7 +88,7 @@ QString fromHtml(const QByteArray& html)
     const QStringConverter::Encoding encoding
         = QStringConverter::encodingForHtml(html).value_or(QStringConverter::Utf8);
     QStringDecoder decode(encoding);
-    QTextDocument document;
+    OfflineDocument document;
     document.setHtml(decode(html));
     // Pictures stand in the plain text as object replacement characters: they are no words of the copy.
     QString text = document.toPlainText();

@@ -23,6 +23,10 @@ TEST(FormattedText, HtmlRendersAsABrowserShowsIt)
         {"a declared charset", "<meta charset=\"iso-8859-1\"><p>caf\xe9</p>", QStringLiteral("caf\u00e9")},
         {"UTF-16 with a byte-order mark", utf16(QStringLiteral("<p>caf\u00e9</p>")), QStringLiteral("caf\u00e9")},
         {"a fragment without tags", "plain words", QStringLiteral("plain words")},
+        // What the markup points to is never read: a style sheet that never ends, a picture on the disk.
+        {"named resources left alone",
+            "<style>@import url(/dev/zero);</style><p>words<img src=\"file:///dev/zero\"></p>",
+            QStringLiteral("words")},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FormattedText::fromHtml(c.html).toStdString(), c.text.toStdString()) << c.name;
