@@ -1021,6 +1021,11 @@
             <comment>Sub-line fallback for an image clip whose dimensions, format, and size are all unknown</comment>
             <translation>圖片</translation>
         </message>
+        <message>
+            <source>%1 files</source>
+            <comment>Row of a copy of several files, after the first file's name: how many files it holds (always two or more)</comment>
+            <translation>%1 個檔案</translation>
+        </message>
     </context>
     <context>
         <name>CollectionAutoBadge</name>
@@ -1679,6 +1684,11 @@
             <source>File</source>
             <extracomment>Detail type label (file clip): content type</extracomment>
             <translation>檔案</translation>
+        </message>
+        <message>
+            <source>Files</source>
+            <extracomment>Detail Information row label (file clip of several files): how many files the clip holds; the name and path above are the first file's</extracomment>
+            <translation>檔案數</translation>
         </message>
     </context>
     <context>

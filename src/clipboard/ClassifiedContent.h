@@ -24,7 +24,7 @@ struct ClassifiedContent {
     std::optional<QString> title;
     std::optional<QString> linkDomain;
     std::optional<QString> codeLanguage;
-    std::optional<qint64> lineCount;
+    std::optional<qint64> lineCount; // code: its lines; file: how many files, when several
     std::optional<QByteArray> imageData;
     std::optional<qint64> pixelWidth;
     std::optional<qint64> pixelHeight;

@@ -1,5 +1,6 @@
 #include "clipboard/ClipboardClassifier.h"
 
+#include "clipboard/FormattedText.h"
 #include "clipboard/ItemTextSupport.h"
 #include "clipboard/RichPasteboardPayload.h"
 #include "platform/Pasteboard.h"
@@ -26,27 +27,15 @@ bool isWordByte(char byte)
 }
 
 // A language marker occurs where it starts a word: "def " inside "#undef ", "func " inside "myfunc " and "elif "
-// inside "#elif " say nothing of Python or Swift. A marker that starts with a line break stands at the start of a
-// line, after its indentation (the first line included); one that starts with another sign occurs anywhere.
+// inside "#elif " say nothing of Python or Swift. One that starts with another sign occurs anywhere.
 bool languageMarkerOccurs(QByteArrayView text, QByteArrayView marker)
 {
-    const bool atLineStart = marker.startsWith('\n');
-    if (atLineStart)
-        marker = marker.sliced(1);
     const bool atWordStart = !marker.isEmpty() && isWordByte(marker.front()) && marker.front() != '#';
     for (qsizetype from = 0;;) {
         const qsizetype found = text.indexOf(marker, from);
         if (found < 0)
             return false;
         from = found + 1;
-        if (atLineStart) {
-            qsizetype before = found;
-            while (before > 0 && (text.at(before - 1) == ' ' || text.at(before - 1) == '\t'))
-                --before;
-            if (before == 0 || text.at(before - 1) == '\n')
-                return true;
-            continue;
-        }
         if (!atWordStart || found == 0 || !isWordByte(text.at(found - 1)))
             return true;
     }
@@ -229,12 +218,9 @@ const QList<QByteArray>& ClipboardClassifier::codeMarkers()
 const QList<ClipboardClassifier::LanguageRow>& ClipboardClassifier::languageMarkers()
 {
     // C and C++ come first: their code is full of the other rows' words ("const ", "func " as a name, "a </ b" and
-    // the ">" of an include), while "#include" and "std::" occur in no other language's code. Shell comes next, for
-    // its "elif" and "function" of its own.
+    // the ">" of an include), while "#include" and "std::" occur in no other language's code.
     static const QList<LanguageRow> rows {
         {QStringLiteral("C++"), {"#include", "std::"}, false},
-        {QStringLiteral("Shell"), {"#!/bin/", "#!/usr/bin/env bash", "#!/usr/bin/env sh", "; then", "; do", "\necho "},
-            false},
         {QStringLiteral("Swift"), {"func ", "@MainActor", "import SwiftUI"}, false},
         {QStringLiteral("Python"), {"def ", "elif ", "import numpy"}, false},
         {QStringLiteral("JavaScript"), {"function ", "=>", "const "}, false},
@@ -249,7 +235,8 @@ std::optional<ClassifiedContent> ClipboardClassifier::classify(
     const PasteboardReader& pasteboard, bool includeRich) const
 {
     if (std::optional<ClassifiedContent> file = classifyFile(pasteboard)) {
-        if (!isImageFile(*file) || pasteboard.types().contains(iconPasteboardType())) {
+        // A copy of several files stays the files, even when they are pictures: an image would keep only one.
+        if (!isImageFile(*file) || file->richSnapshot || pasteboard.types().contains(iconPasteboardType())) {
             return file;
         }
         if (std::optional<ClassifiedContent> image = classifyImage(pasteboard)) {
@@ -259,7 +246,13 @@ std::optional<ClassifiedContent> ClipboardClassifier::classify(
         return file;
     }
 
-    if (const std::optional<QString> string = pasteboard.string()) {
+    // A copy offered only formatted (HTML or RTF, no plain text) is the text it renders to.
+    std::optional<QString> string = pasteboard.string();
+    const bool rendered = !string;
+    if (rendered) {
+        string = FormattedText::renderedText(pasteboard);
+    }
+    if (string) {
         const QString trimmedText = trimmed(*string);
         if (!trimmedText.isEmpty()) {
             if (std::optional<QString> color = normalizedHexColor(trimmedText)) {
@@ -271,6 +264,11 @@ std::optional<ClassifiedContent> ClipboardClassifier::classify(
             std::optional<RichSnapshot> snapshot;
             if (includeRich) {
                 snapshot = RichPasteboardPayload::capture(pasteboard);
+            }
+            // Put back with its formatting, the copy also offers the text it renders to, so that a program that
+            // takes plain text only gets the same words as the history shows.
+            if (rendered && snapshot && !snapshot->isEmpty()) {
+                snapshot->first().insert(QString(pasteboard_type::kString), string->toUtf8());
             }
             std::optional<ClassifiedContent> result = classifyLink(trimmedText);
             if (!result) {
@@ -355,7 +353,8 @@ std::optional<ClassifiedContent> ClipboardClassifier::classifyFile(const Pastebo
     if (!items) {
         return std::nullopt;
     }
-    // The first file URL of the pasteboard; other URLs do not count.
+    // Every file URL of the pasteboard, each once; other URLs do not count.
+    QStringList paths;
     for (qsizetype item = 0; item < items->size(); ++item) {
         for (const QString& type : {QString(pasteboard_type::kFileURL), QString(pasteboard_type::kURL)}) {
             if (!items->at(item).contains(type)) {
@@ -373,16 +372,28 @@ std::optional<ClassifiedContent> ClipboardClassifier::classifyFile(const Pastebo
                 while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) {
                     path.chop(1);
                 }
-                if (path.isEmpty()) {
-                    continue;
+                if (!path.isEmpty() && !paths.contains(path)) {
+                    paths.append(path);
                 }
-                ClassifiedContent result = content(ClipboardContentType::File, path);
-                result.title = lastPathComponent(path);
-                return result;
             }
         }
     }
-    return std::nullopt;
+    if (paths.isEmpty()) {
+        return std::nullopt;
+    }
+    ClassifiedContent result = content(ClipboardContentType::File, paths.first());
+    result.title = lastPathComponent(paths.first());
+    if (paths.size() > 1) {
+        // The item is named by its first file and keeps the whole list, so that it gives back every file.
+        QList<QUrl> urls;
+        urls.reserve(paths.size());
+        for (const QString& path : std::as_const(paths)) {
+            urls.append(QUrl::fromLocalFile(path));
+        }
+        result.lineCount = paths.size();
+        result.richSnapshot = RichPasteboardPayload::fileListSnapshot(urls);
+    }
+    return result;
 }
 
 bool ClipboardClassifier::isImageFile(const ClassifiedContent& result)

@@ -26,10 +26,12 @@ public:
     explicit ClipboardClassifier(ImageMeasure measureImage);
 
     // File first (an image file with image data becomes that image, titled with the file name), then text (colour,
-    // link, code or text, with the rich snapshot when `includeRich`), then image data.
+    // link, code or text, with the rich snapshot when `includeRich`), then image data. A copy without plain text
+    // but with HTML or RTF counts as the text that renders to.
     std::optional<ClassifiedContent> classify(const PasteboardReader& pasteboard, bool includeRich) const;
 
-    // The first file URL on the pasteboard: text = its path, title = its last path component.
+    // The first file URL on the pasteboard: text = its path, title = its last path component. A copy of several
+    // files also keeps how many (lineCount) and their list (richSnapshot, RichPasteboardPayload::fileUrls).
     static std::optional<ClassifiedContent> classifyFile(const PasteboardReader& pasteboard);
     // The data of the first image encoding offered (pasteboard_type::kCapturedImageTypes: PNG, TIFF, JPEG, GIF, HEIC,
     // HEIF) that measures to a size, as copied: text empty, title "Image", imageFormat "PNG", "TIFF", "JPEG", "GIF",
@@ -46,7 +48,7 @@ public:
     static std::optional<ClassifiedContent> classifyLink(const QString& text);
     // A code result for an untrimmed text with enough code markers, or nothing.
     static std::optional<ClassifiedContent> classifyCode(const QString& text);
-    // "C++", "Shell", "Swift", "Python", "JavaScript" or "HTML" from the markers in the bytes, or nothing.
+    // "C++", "Swift", "Python", "JavaScript" or "HTML" from the markers in the bytes, or nothing.
     static std::optional<QString> detectLanguage(QByteArrayView utf8);
 
     // The text rules an edited text goes through: colour, link, code, else text (a blank text stays text). No rich

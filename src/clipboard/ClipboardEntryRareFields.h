@@ -25,6 +25,7 @@ struct ClipboardEntryRareFields {
     [[no_unique_address]] SparseField<ClipboardEntryRareFields, 2, Timestamp> editedAt; // 12
     [[no_unique_address]] SparseField<ClipboardEntryRareFields, 3, QString> linkDomain; // 13
     [[no_unique_address]] SparseField<ClipboardEntryRareFields, 4, QString> codeLanguage; // 14
+    // A code item's lines; a file item's number of files when it holds several (absent: one).
     [[no_unique_address]] SparseField<ClipboardEntryRareFields, 5, qint64> lineCount; // 15
     [[no_unique_address]] SparseField<ClipboardEntryRareFields, 6, QString> blobFilename; // 16
     [[no_unique_address]] SparseField<ClipboardEntryRareFields, 7, QString> richBlobFilename; // 17

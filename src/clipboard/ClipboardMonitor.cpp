@@ -337,9 +337,10 @@ void ClipboardMonitor::noteReplacedWhileReRead(qint64 changeCount)
     if (!pending.frozenGateCandidates || pending.changeCount == changeCount || pending.empty)
         return;
     log::Logger(QStringLiteral("capture"))
-        .error(QStringLiteral("cc=%1 → replaced by cc=%2 before it could be read — copy DROPPED")
+        .error(QStringLiteral("cc=%1 → replaced by cc=%2 before it could be read — copy DROPPED (types: %3)")
                    .arg(pending.changeCount)
-                   .arg(changeCount));
+                   .arg(changeCount)
+                   .arg(pending.types.join(QStringLiteral(", "))));
     resetUnreadableRetry();
 }
 
@@ -361,7 +362,7 @@ void ClipboardMonitor::handleEmpty(qint64 changeCount, const QStringList& candid
         diagnostic(QStringLiteral("cc=%1 → empty past %2 re-reads — cleared").arg(changeCount).arg(emptyRetryLimit));
         return;
     }
-    m_unreadableRetry = {changeCount, attempts + 1, candidates, true};
+    m_unreadableRetry = {changeCount, attempts + 1, candidates, true, {}};
     m_lastChangeCount = changeCount - 1;
     diagnostic(QStringLiteral("cc=%1 → empty, re-reading for a mid-write %2/%3")
                    .arg(changeCount)
@@ -372,19 +373,21 @@ void ClipboardMonitor::handleEmpty(qint64 changeCount, const QStringList& candid
 void ClipboardMonitor::handleUnreadable(qint64 changeCount, const QStringList& candidates, bool readFailed)
 {
     const qint64 attempts = pendingAttempts(changeCount);
+    const QStringList offered = m_services.pasteboard.types();
     if (retryPendingFor(changeCount) && attempts > unreadableRetryLimit - 1) {
         resetUnreadableRetry();
         log::Logger(QStringLiteral("capture"))
-            .error(QStringLiteral("cc=%1 → UNREADABLE after %2 retries — copy DROPPED")
+            .error(QStringLiteral("cc=%1 → UNREADABLE after %2 retries — copy DROPPED (types: %3)")
                        .arg(changeCount)
-                       .arg(unreadableRetryLimit));
+                       .arg(unreadableRetryLimit)
+                       .arg(offered.join(QStringLiteral(", "))));
         log::Logger(QStringLiteral("storage"))
             .error(QStringLiteral("capture: pasteboard change %1 unreadable after %2 retries — copy skipped")
                        .arg(changeCount)
                        .arg(unreadableRetryLimit));
         return;
     }
-    m_unreadableRetry = {changeCount, attempts + 1, candidates};
+    m_unreadableRetry = {changeCount, attempts + 1, candidates, false, offered};
     m_lastChangeCount = changeCount - 1;
     // Every read may have worked and still found nothing of a kind that is captured: the line says which it was.
     const QString verdict = readFailed ? QStringLiteral("unreadable") : QStringLiteral("nothing capturable read");

@@ -66,6 +66,8 @@ public:
         std::optional<QStringList> frozenGateCandidates;
         // The change had no types yet (an owner still writing, or one that left): no copy is lost if it is given up.
         bool empty = false;
+        // The types the copy offered, for the line that says it was lost.
+        QStringList types;
         bool operator==(const UnreadableRetry&) const = default;
     };
 

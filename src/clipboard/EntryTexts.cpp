@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace tovanel {
 
 namespace {
@@ -118,6 +120,13 @@ QString displayTitle(const ClipboardEntry& entry)
     return entry.text;
 }
 
+qint64 fileCount(const ClipboardEntry& entry)
+{
+    if (entry.kind != ClipboardContentType::File)
+        return 0;
+    return std::max<qint64>(1, entry.lineCount.value_or(1));
+}
+
 QString rowLine(const ClipboardEntry& entry)
 {
     switch (entry.kind) {
@@ -134,8 +143,17 @@ QString rowLine(const ClipboardEntry& entry)
             return entry.text;
         return canonicalHex(*color) + QStringLiteral(" \u00B7 RGB ") + rgbNumbers(*color);
     }
-    case ClipboardContentType::File:
-        return entry.title ? *entry.title : lastPathComponent(entry.text);
+    case ClipboardContentType::File: {
+        const QString name = entry.title ? *entry.title : lastPathComponent(entry.text);
+        const qint64 files = fileCount(entry);
+        if (files < 2)
+            return name;
+        return name + kDot
+            + QCoreApplication::translate("ClipboardEntry", "%1 files",
+                "Row of a copy of several files, after the first file's name: how many files it holds (always two "
+                "or more)")
+                  .arg(files);
+    }
     }
     return entry.text;
 }

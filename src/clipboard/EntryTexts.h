@@ -26,7 +26,9 @@ QString ruleMatchText(const ClipboardEntry& entry);
 QString firstLine(const ClipboardEntry& entry);
 // The title line by kind.
 QString displayTitle(const ClipboardEntry& entry);
-// The one-line text of a history row or tile.
+// How many files a file item holds (1 for an item of one file or of an older kind of record); 0 for other kinds.
+qint64 fileCount(const ClipboardEntry& entry);
+// The one-line text of a history row or tile; a file item of several files says how many after its first file's name.
 QString rowLine(const ClipboardEntry& entry);
 // The descriptive line by kind.
 QString subLine(const ClipboardEntry& entry);

@@ -160,4 +160,26 @@ QList<PasteboardItemData> pasteboardItems(const RichSnapshot& snapshot)
     return items;
 }
 
+QList<QUrl> fileUrls(const RichSnapshot& snapshot)
+{
+    QList<QUrl> urls;
+    for (const RichSnapshotItem& map : snapshot) {
+        const auto found = map.constFind(QString(pasteboard_type::kFileURL));
+        if (found == map.constEnd()) {
+            continue;
+        }
+        for (const QUrl& url : Pasteboard::parseUriList(*found)) {
+            if (url.isLocalFile() && !urls.contains(url)) {
+                urls.append(url);
+            }
+        }
+    }
+    return urls;
+}
+
+RichSnapshot fileListSnapshot(const QList<QUrl>& urls)
+{
+    return RichSnapshot {RichSnapshotItem {{QString(pasteboard_type::kFileURL), Pasteboard::uriListBytes(urls)}}};
+}
+
 } // namespace tovanel::RichPasteboardPayload

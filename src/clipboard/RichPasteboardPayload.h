@@ -8,6 +8,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QUrl>
 
 #include <optional>
 
@@ -40,6 +41,12 @@ RichSnapshot decode(const QByteArray& blob);
 // Pasteboard::writeItems call, which replaces the whole contents; an empty list means the caller writes the item by
 // kind instead.
 QList<PasteboardItemData> pasteboardItems(const RichSnapshot& snapshot);
+
+// The file list a snapshot holds: the local file URLs of every item's file-URL type, in order, each once. A copy of
+// several files keeps them this way, whatever the formatting setting; an item of one file holds none.
+QList<QUrl> fileUrls(const RichSnapshot& snapshot);
+// The snapshot that keeps a list of files: one item holding them as a URI list under the file-URL type.
+RichSnapshot fileListSnapshot(const QList<QUrl>& urls);
 
 } // namespace RichPasteboardPayload
 

@@ -451,6 +451,10 @@ bool ClipboardStore::matchesCapture(
     if (existing.kind != incoming.kind || existing.kind == ClipboardContentType::Image || existing.editedAt) {
         return false;
     }
+    // A copy of several files named by the same first file is another item than that file alone.
+    if (existing.kind == ClipboardContentType::File && existing.lineCount != incoming.lineCount) {
+        return false;
+    }
     return normalizedLineBreaks(existing.text) == normalizedIncomingText;
 }
 

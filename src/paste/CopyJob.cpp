@@ -74,7 +74,9 @@ void CopyJob::afterImage()
         finish();
         return;
     }
-    if (o.m_settings.preserveRichContent() && m_entry.richBlobFilename) {
+    // A file item's snapshot is its list of files: loaded whatever the formatting setting says.
+    if (m_entry.richBlobFilename
+        && (o.m_settings.preserveRichContent() || m_entry.kind == ClipboardContentType::File)) {
         o.m_loads.richSnapshot(
             *m_entry.richBlobFilename, [self = shared_from_this()](std::optional<RichSnapshot> snapshot) {
                 if (!self->orchestratorAlive()) {

@@ -118,8 +118,10 @@ void PasteJob::afterImage()
         finish();
         return;
     }
-    if (!m_options.plainText && !m_options.bulk && o.m_settings.preserveRichContent() && m_entry.richBlobFilename
-        && !m_options.verbatim) {
+    // A file item's snapshot is its list of files: loaded whatever the formatting setting says.
+    const bool keepsFormatting = o.m_settings.preserveRichContent() && !m_options.verbatim && !m_options.plainText;
+    if (!m_options.bulk && m_entry.richBlobFilename
+        && (keepsFormatting || m_entry.kind == ClipboardContentType::File)) {
         auto next = later(&PasteJob::afterRichSnapshot);
         o.m_loads.richSnapshot(
             *m_entry.richBlobFilename, [self = shared_from_this(), next](std::optional<RichSnapshot> snapshot) {

@@ -99,10 +99,12 @@ void PasteService::write(const ClipboardEntry& entry, const std::optional<QImage
     const BoundedFileProbe& probe)
 {
     if (plainText) {
-        m_pasteboard.writeString(EntryTexts::plainTextForPaste(entry));
+        m_pasteboard.writeString(entry.kind == ClipboardContentType::File ? filePaths(entry, richSnapshot).join(u'\n')
+                                                                          : EntryTexts::plainTextForPaste(entry));
         return;
     }
-    if (richSnapshot) {
+    // A file item's snapshot is its list of files, written by kind below.
+    if (richSnapshot && entry.kind != ClipboardContentType::File) {
         const QList<PasteboardItemData> items = RichPasteboardPayload::pasteboardItems(*richSnapshot);
         if (!items.isEmpty()) {
             m_pasteboard.writeItems(items);
@@ -110,16 +112,9 @@ void PasteService::write(const ClipboardEntry& entry, const std::optional<QImage
         }
     }
     switch (entry.kind) {
-    case ClipboardContentType::File: {
-        // A path is never straightened, and always trimmed: a trailing newline is not part of the file's name.
-        const QString path = trimmedUnicode(entry.text);
-        if (probe.isReachable(path)) {
-            m_pasteboard.writeFileUrls({QUrl::fromLocalFile(path)});
-        } else {
-            m_pasteboard.writeString(path);
-        }
+    case ClipboardContentType::File:
+        writeFiles(entry, richSnapshot, probe);
         return;
-    }
     case ClipboardContentType::Image:
         if (image && !image->isNull()) {
             m_pasteboard.writeItems({PasteboardItemData {{QString(pasteboard_type::kPNG), pngBytes(*image)}}});
@@ -133,6 +128,42 @@ void PasteService::write(const ClipboardEntry& entry, const std::optional<QImage
     case ClipboardContentType::Color:
         m_pasteboard.writeString(normalized(entry.text, trimWhitespace, straightenQuotes));
         return;
+    }
+}
+
+QStringList PasteService::filePaths(const ClipboardEntry& entry, const std::optional<RichSnapshot>& fileList)
+{
+    QStringList paths;
+    if (fileList) {
+        for (const QUrl& url : RichPasteboardPayload::fileUrls(*fileList)) {
+            paths.append(url.toLocalFile());
+        }
+    }
+    if (paths.isEmpty()) {
+        paths.append(entry.text);
+    }
+    return paths;
+}
+
+void PasteService::writeFiles(
+    const ClipboardEntry& entry, const std::optional<RichSnapshot>& fileList, const BoundedFileProbe& probe)
+{
+    // A path is never straightened, and always trimmed: a trailing newline is not part of the file's name.
+    QStringList paths = filePaths(entry, fileList);
+    if (paths.size() == 1) {
+        paths.first() = trimmedUnicode(paths.first());
+    }
+    // The files still there go as files; when none is, the paths go as text, one a line.
+    QList<QUrl> reachable;
+    for (const QString& path : std::as_const(paths)) {
+        if (probe.isReachable(path)) {
+            reachable.append(QUrl::fromLocalFile(path));
+        }
+    }
+    if (!reachable.isEmpty()) {
+        m_pasteboard.writeFileUrls(reachable);
+    } else {
+        m_pasteboard.writeString(paths.join(QLatin1Char('\n')));
     }
 }
 

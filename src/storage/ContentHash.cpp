@@ -1,6 +1,7 @@
 #include "storage/ContentHash.h"
 
 #include "clipboard/ClassifiedContent.h"
+#include "clipboard/RichPasteboardPayload.h"
 #include "storage/Sha256.h"
 
 namespace tovanel {
@@ -109,6 +110,16 @@ QString clipContentHash(const ClassifiedContent& content)
 {
     if (content.kind == ClipboardContentType::Image && content.imageData) {
         return sha256Hex(*content.imageData);
+    }
+    // A copy of several files is a different item from a copy of its first file alone: the whole list counts.
+    if (content.kind == ClipboardContentType::File && content.richSnapshot) {
+        QStringList paths;
+        for (const QUrl& url : RichPasteboardPayload::fileUrls(*content.richSnapshot)) {
+            paths.append(url.toLocalFile());
+        }
+        if (paths.size() > 1) {
+            return textContentHash(paths.join(QLatin1Char('\n')), content.kind);
+        }
     }
     return textContentHash(content.text, content.kind);
 }

@@ -42,7 +42,7 @@ QString textContentHash(const QString& text, ClipboardContentType kind);
 QString editedContentHash(const QString& text, ClipboardContentType kind, const QUuid& id);
 
 // The hash of classified content: an image with data hashes its bytes as copied (no kind prefix); anything else
-// hashes its text under its kind.
+// hashes its text under its kind, a file item of several files the paths of them all, one a line.
 QString clipContentHash(const ClassifiedContent& content);
 
 } // namespace tovanel

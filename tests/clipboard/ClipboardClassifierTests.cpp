@@ -1,6 +1,7 @@
 #include "clipboard/ClipboardClassifier.h"
 #include "clipboard/PasteboardContents.h"
 #include "clipboard/RichPasteboardPayload.h"
+#include "platform/Pasteboard.h"
 #include "platform/PasteboardTypes.h"
 
 #include <QBuffer>
@@ -169,7 +170,8 @@ TEST(ClipboardClassifier, CodeRulesAndLanguages)
 TEST(ClipboardClassifier, LanguagesOfShortSnippets)
 {
     // What the language rows make of short snippets as people copy them: code that names its language gets that name
-    // (C counts as C++, the family the include marker stands for), and no snippet is named after another language.
+    // (C counts as C++, the family the include marker stands for). A language without a row (shell, SQL, CSS) gets
+    // none, unless its snippet carries another row's marker word ("elif ", "function ").
     struct Case {
         const char* language; // the snippet's own language, for the failure message
         QString text;
@@ -178,7 +180,6 @@ TEST(ClipboardClassifier, LanguagesOfShortSnippets)
     const QString cpp = QStringLiteral("C++");
     const QString python = QStringLiteral("Python");
     const QString javaScript = QStringLiteral("JavaScript");
-    const QString shell = QStringLiteral("Shell");
     const Case cases[] = {
         {"C",
             QStringLiteral("#include <stdio.h>\n\nint main(void) {\n    const char *name = \"world\";\n"
@@ -200,12 +201,14 @@ TEST(ClipboardClassifier, LanguagesOfShortSnippets)
         {"Python", QStringLiteral("import os\n\ndef main():\n    for name in os.listdir('.'):\n        print(name)\n"),
             python},
         {"Python", QStringLiteral("class Point:\n    def __init__(self, x):\n        self.x = x\n"), python},
-        {"shell", QStringLiteral("#!/bin/bash\nset -e\nfor f in *.log; do\n  gzip \"${f}\"\ndone\n"), shell},
+        {"shell", QStringLiteral("#!/bin/bash\nset -e\nfor f in *.log; do\n  gzip \"${f}\"\ndone\n"), std::nullopt},
         {"shell",
             QStringLiteral("if [ -z \"$1\" ]; then\n  echo \"usage: ${0} file\"\nelif [ -d \"$1\" ]; then\n"
                            "  ls \"$1\"\nfi"),
-            shell},
-        {"shell", QStringLiteral("function greet {\n  echo \"Hello, ${1}\";\n}"), shell},
+            python},
+        {"shell", QStringLiteral("function greet {\n  echo \"Hello, ${1}\";\n}"), javaScript},
+        {"shell", QStringLiteral("#!/bin/sh\nwhile read -r line; do\n  echo \"$line\";\ndone < list.txt\n"),
+            std::nullopt},
         {"SQL", QStringLiteral("SELECT id, name FROM users WHERE active = 1 ORDER BY name;"), std::nullopt},
         {"SQL",
             QStringLiteral("CREATE TABLE notes (\n  id INTEGER PRIMARY KEY,\n  body TEXT NOT NULL,\n"
@@ -225,6 +228,44 @@ TEST(ClipboardClassifier, LanguagesOfShortSnippets)
         SCOPED_TRACE(std::string(c.language) + ": " + c.text.toStdString());
         const ClassifiedContent result = ClipboardClassifier::classifyText(c.text);
         EXPECT_EQ(result.codeLanguage.value_or(QStringLiteral("none")).toStdString(),
+            c.expected.value_or(QStringLiteral("none")).toStdString());
+    }
+}
+
+TEST(ClipboardClassifier, LanguageRowsInTheirOrder)
+{
+    // The five rows, tried in order, the first that matches naming the language. Only C++ moves ahead: its
+    // "#include" and "std::" are its own, while its code also holds JavaScript's "const ".
+    struct Case {
+        const char* bytes;
+        std::optional<QString> expected;
+    };
+    const Case cases[] = {
+        {"func f() {}", QStringLiteral("Swift")},
+        {"@MainActor final class Model {}", QStringLiteral("Swift")},
+        {"import SwiftUI", QStringLiteral("Swift")},
+        {"func f() => 1; import x", QStringLiteral("Swift")}, // Swift before JavaScript's "=>"
+        {"def f(): pass", QStringLiteral("Python")},
+        {"if a:\n  b\nelif c:\n  d", QStringLiteral("Python")},
+        {"import numpy as np", QStringLiteral("Python")},
+        {"def f(): return lambda: x => y", QStringLiteral("Python")}, // Python before JavaScript
+        {"function f() {}", QStringLiteral("JavaScript")},
+        {"(a) => a", QStringLiteral("JavaScript")},
+        {"const x = 1;", QStringLiteral("JavaScript")},
+        {"<p>x</p>", QStringLiteral("HTML")},
+        {"x = 1; </b", std::nullopt}, // "</" without ">"
+        {"<br>", std::nullopt}, // ">" without "</"
+        {"#include <x>\nint a; </b", QStringLiteral("C++")},
+        {"#include <cstdio>\nconst int n = 1;", QStringLiteral("C++")}, // not JavaScript
+        {"std::vector<int> v; const auto n = v.size();", QStringLiteral("C++")},
+        {"#!/bin/sh\nfor f in *; do\n  echo \"$f\"\ndone", std::nullopt}, // a shell script matches no row
+        {"SELECT 1;", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(
+            ClipboardClassifier::detectLanguage(QByteArrayView(c.bytes)).value_or(QStringLiteral("none")).toStdString(),
             c.expected.value_or(QStringLiteral("none")).toStdString());
     }
 }
@@ -261,6 +302,115 @@ TEST(ClipboardClassifier, TextKeepsWhiteSpaceAndCarriesTheRichSnapshot)
     EXPECT_EQ(withRich->richSnapshot->first().value(QStringLiteral("public.html")), QByteArray("<b>hello</b>"));
 
     EXPECT_FALSE(classifier.classify(pasteboard, false)->richSnapshot);
+}
+
+TEST(ClipboardClassifier, ACopyOfferedOnlyFormattedIsTheTextItRendersTo)
+{
+    struct Case {
+        const char* name;
+        QLatin1StringView type;
+        QByteArray bytes;
+        ClipboardContentType kind;
+        QString text;
+    };
+    const Case cases[] = {
+        {"HTML", pasteboard_type::kHTML, "<meta charset=\"utf-8\"><p><b>Bold</b> words</p><p>caf\xc3\xa9</p>",
+            ClipboardContentType::Text, QStringLiteral("Bold words\ncaf\u00e9")},
+        {"HTML of a link", pasteboard_type::kHTML, "<a href=\"https://example.org/\">https://www.example.org/a</a>",
+            ClipboardContentType::Link, QStringLiteral("https://www.example.org/a")},
+        {"RTF", pasteboard_type::kRTF,
+            "{\\rtf1\\ansi{\\fonttbl{\\f0 Helvetica;}}{\\colortbl;\\red0\\green0\\blue0;}\\f0 Bold "
+            "{\\b words}\\par caf\\'e9}",
+            ClipboardContentType::Text, QStringLiteral("Bold words\ncaf\u00e9")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PasteboardContents pasteboard = PasteboardContents::singleItem({rep(c.type, c.bytes)});
+        for (const bool includeRich : {false, true}) {
+            const std::optional<ClassifiedContent> result = classifier.classify(pasteboard, includeRich);
+            ASSERT_TRUE(result);
+            EXPECT_EQ(result->kind, c.kind);
+            EXPECT_EQ(result->text.toStdString(), c.text.toStdString());
+            EXPECT_EQ(result->richSnapshot.has_value(), includeRich);
+            if (includeRich && result->richSnapshot) {
+                // The formatting as copied, and the rendered text beside it for programs that take plain text.
+                const RichSnapshotItem& item = result->richSnapshot->first();
+                EXPECT_EQ(item.value(QString(c.type)), c.bytes);
+                EXPECT_EQ(item.value(QString(pasteboard_type::kString)), c.text.toUtf8());
+            }
+        }
+    }
+    // Markup that renders to nothing is no text; a plain text offered beside it is taken as it is.
+    EXPECT_FALSE(classifier.classify(PasteboardContents::singleItem({rep(pasteboard_type::kHTML, "<br><img>")}), true));
+    const std::optional<ClassifiedContent> plain = classifier.classify(
+        PasteboardContents::singleItem({rep(pasteboard_type::kHTML, "<b>x</b>"), rep(pasteboard_type::kString, " y ")}),
+        true);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->text, QStringLiteral(" y "));
+    ASSERT_TRUE(plain->richSnapshot);
+    EXPECT_EQ(plain->richSnapshot->first().value(QString(pasteboard_type::kString)), QByteArray(" y "));
+}
+
+TEST(ClipboardClassifier, ACopyOfSeveralFilesIsNamedByTheFirstAndKeepsThemAll)
+{
+    const QList<QUrl> urls {QUrl::fromLocalFile(QStringLiteral("/tmp/a b/report.txt")),
+        QUrl::fromLocalFile(QStringLiteral("/tmp/a b/Photo.PNG")), QUrl::fromLocalFile(QStringLiteral("/tmp/notes"))};
+    struct Case {
+        const char* name;
+        PasteboardContents pasteboard;
+    };
+    // One URI list (as X11 file managers offer it, also with a web URL and a repeat among them), or one URL an item.
+    const Case cases[] = {
+        {"one list",
+            PasteboardContents::singleItem(
+                {rep(pasteboard_type::kFileURL,
+                     Pasteboard::uriListBytes(
+                         {urls[0], QUrl(QStringLiteral("https://example.org/")), urls[1], urls[0], urls[2]})),
+                    rep(pasteboard_type::kString, "report.txt")})},
+        {"an item each",
+            PasteboardContents(QList<PasteboardItem> {
+                PasteboardItem {{rep(pasteboard_type::kFileURL, Pasteboard::uriListBytes({urls[0]}))}},
+                PasteboardItem {{rep(pasteboard_type::kFileURL, Pasteboard::uriListBytes({urls[1]}))}},
+                PasteboardItem {{rep(pasteboard_type::kFileURL, Pasteboard::uriListBytes({urls[2]}))}},
+            })},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool includeRich : {false, true}) {
+            const std::optional<ClassifiedContent> result = classifier.classify(c.pasteboard, includeRich);
+            ASSERT_TRUE(result);
+            EXPECT_EQ(result->kind, ClipboardContentType::File);
+            EXPECT_EQ(result->text, QStringLiteral("/tmp/a b/report.txt"));
+            EXPECT_EQ(result->title, QStringLiteral("report.txt"));
+            EXPECT_EQ(result->lineCount, 3);
+            ASSERT_TRUE(result->richSnapshot);
+            EXPECT_EQ(RichPasteboardPayload::fileUrls(*result->richSnapshot), urls);
+        }
+    }
+
+    // Pictures copied together stay files, even with image data beside them: an image would keep only one.
+    const std::optional<ClassifiedContent> pictures = classifier.classify(
+        PasteboardContents::singleItem({rep(pasteboard_type::kFileURL, Pasteboard::uriListBytes({urls[1], urls[1]})),
+            rep(pasteboard_type::kPNG, encoded("png"))}),
+        true);
+    ASSERT_TRUE(pictures);
+    EXPECT_EQ(pictures->kind, ClipboardContentType::Image); // the same file twice is one file
+    const std::optional<ClassifiedContent> twoPictures = classifier.classify(
+        PasteboardContents::singleItem(
+            {rep(pasteboard_type::kFileURL,
+                 Pasteboard::uriListBytes({urls[1], QUrl::fromLocalFile(QStringLiteral("/tmp/b.png"))})),
+                rep(pasteboard_type::kPNG, encoded("png"))}),
+        true);
+    ASSERT_TRUE(twoPictures);
+    EXPECT_EQ(twoPictures->kind, ClipboardContentType::File);
+    EXPECT_EQ(twoPictures->lineCount, 2);
+
+    // One file keeps no list: the item is as it always was.
+    const std::optional<ClassifiedContent> one = classifier.classify(
+        PasteboardContents::singleItem({rep(pasteboard_type::kFileURL, Pasteboard::uriListBytes({urls[0]}))}), true);
+    ASSERT_TRUE(one);
+    EXPECT_FALSE(one->lineCount);
+    EXPECT_FALSE(one->richSnapshot);
 }
 
 TEST(ClipboardClassifier, FilesAndImages)

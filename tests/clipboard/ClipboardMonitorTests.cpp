@@ -287,16 +287,19 @@ TEST(ClipboardMonitor, ReReadsGiveUpAfterTheirLimitsOrWhenALaterChangeReplacesTh
         QString firstLine; // the diagnostic line of the first read: it says whether a read failed
         QString lastLine;
         bool errors;
+        QString types; // as the lines that give the copy up name them
     };
     const QList<Case> cases {
         {"empty pasteboard", {}, 33, QStringLiteral("cc=%1 → empty, re-reading for a mid-write 1/32"),
-            QStringLiteral("cc=%1 → empty past 32 re-reads — cleared"), false},
-        {"rich text without a plain string", {{kHTML, "<b>x</b>"}}, 126,
+            QStringLiteral("cc=%1 → empty past 32 re-reads — cleared"), false, QString()},
+        {"a type nothing is made of", {{QStringLiteral("application/x-private"), "x"}}, 126,
             QStringLiteral("cc=%1 → nothing capturable read, retry 1/125"),
-            QStringLiteral("cc=%1 → UNREADABLE after 125 retries — copy DROPPED"), true},
+            QStringLiteral("cc=%1 → UNREADABLE after 125 retries — copy DROPPED (types: application/x-private)"), true,
+            QStringLiteral("application/x-private")},
         {"plain string still being transferred", {{kString, "late"}}, 126,
             QStringLiteral("cc=%1 → unreadable, retry 1/125"),
-            QStringLiteral("cc=%1 → UNREADABLE after 125 retries — copy DROPPED"), true},
+            QStringLiteral("cc=%1 → UNREADABLE after 125 retries — copy DROPPED (types: public.utf8-plain-text)"), true,
+            QStringLiteral("public.utf8-plain-text")},
     };
     for (const bool replaced : {false, true})
         for (const Case& c : cases) {
@@ -318,8 +321,9 @@ TEST(ClipboardMonitor, ReReadsGiveUpAfterTheirLimitsOrWhenALaterChangeReplacesTh
                 for (const log::Record& record : logs.recordsAtLeast(log::Level::Error))
                     errors.append(record.message);
                 const QString dropped
-                    = QStringLiteral("cc=%1 → replaced by cc=%2 before it could be read — copy DROPPED");
-                EXPECT_EQ(errors, c.errors ? QStringList {dropped.arg(cc).arg(cc + 1)} : QStringList {}) << c.name;
+                    = QStringLiteral("cc=%1 → replaced by cc=%2 before it could be read — copy DROPPED (types: %3)");
+                EXPECT_EQ(errors, c.errors ? QStringList {dropped.arg(cc).arg(cc + 1).arg(c.types)} : QStringList {})
+                    << c.name;
                 continue;
             }
             for (int read = 1; read < c.reads; ++read) {

@@ -162,6 +162,8 @@ TEST(TitleRowAndSubLines, Table)
             QStringLiteral("/")},
         {"file with title", with(file, [](ClipboardEntry& e) { e.title = QStringLiteral("Report"); }),
             QStringLiteral("Report"), QStringLiteral("Report"), file.text},
+        {"several files", with(file, [](ClipboardEntry& e) { e.lineCount = 3; }), QStringLiteral("report.pdf"),
+            QStringLiteral("report.pdf \u00B7 3 files"), file.text},
     };
     for (const TitleCase& c : cases) {
         EXPECT_EQ(EntryTexts::displayTitle(c.entry), c.title) << c.name;

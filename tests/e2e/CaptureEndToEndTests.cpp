@@ -86,6 +86,11 @@ TEST_F(CaptureEndToEnd, CopiesAreStoredInOrderWithKindAndSourceWhileGatedAndBlan
     EXPECT_EQ(copyVerdict(tovanel, xclip("e2e right after the excluded app")), QStringLiteral("CAPTURED kind=text"));
     EXPECT_EQ(copyVerdict(tovanel, xclip("e2e plain text two")), QStringLiteral("CAPTURED kind=text"));
 
+    // A copy offered only as HTML is the text it renders to.
+    EXPECT_EQ(copyVerdict(
+                  tovanel, offer(permitted, {{QStringLiteral("text/html"), "<ul><li><b>e2e only</b> HTML</li></ul>"}})),
+        QStringLiteral("CAPTURED kind=text"));
+
     // An image with printed text gets recognised text, in the background after it is stored.
     EXPECT_EQ(copyVerdict(tovanel,
                   xclip(renderTextImage(QStringLiteral("Printed words"), 640, 200), QStringLiteral("image/png"))),
@@ -95,7 +100,7 @@ TEST_F(CaptureEndToEnd, CopiesAreStoredInOrderWithKindAndSourceWhileGatedAndBlan
     const bool recognised = waitUntil(
         [&] {
             history = readHistory(home, &readError);
-            return history && history->size() == 8 && history->last().ocrText.has_value();
+            return history && history->size() == 9 && history->last().ocrText.has_value();
         },
         60000);
     EXPECT_TRUE(recognised) << readError.toStdString();
@@ -112,6 +117,7 @@ TEST_F(CaptureEndToEnd, CopiesAreStoredInOrderWithKindAndSourceWhileGatedAndBlan
         {ClipboardContentType::Color, QStringLiteral("#FF8800")},
         {ClipboardContentType::Text, QStringLiteral("e2e right after the excluded app")},
         {ClipboardContentType::Text, QStringLiteral("e2e plain text two")},
+        {ClipboardContentType::Text, QStringLiteral("e2e only HTML")},
         {ClipboardContentType::Image, QString()},
     };
     ASSERT_EQ(history->size(), expected.size()) << tovanel.logText().toStdString();
@@ -127,7 +133,7 @@ TEST_F(CaptureEndToEnd, CopiesAreStoredInOrderWithKindAndSourceWhileGatedAndBlan
     EXPECT_EQ(history->at(2).pixelHeight, std::optional<qint64>(48));
     EXPECT_EQ(history->at(2).imageFormat, std::optional<QString>(QStringLiteral("PNG")));
     EXPECT_EQ(history->at(3).title, std::optional<QString>(QStringLiteral("e2e report.txt")));
-    const std::optional<QString> ocr = history->at(7).ocrText;
+    const std::optional<QString> ocr = history->at(8).ocrText;
     ASSERT_TRUE(ocr.has_value());
     EXPECT_TRUE(ocr->contains(QStringLiteral("Printed words"), Qt::CaseInsensitive)) << ocr->toStdString();
     EXPECT_FALSE(history->at(2).ocrText.has_value()); // a plain image has nothing to read

@@ -2,6 +2,7 @@
 // every marked item as one clipboard entry with a toast and clears the marks, Ctrl+Shift+C copies text only, and
 // Return pastes the marked items into the window the user came from.
 
+#include "E2eCapture.h"
 #include "E2eDesktop.h"
 #include "E2eSupport.h"
 #include "E2eTextField.h"
@@ -239,6 +240,67 @@ TEST_F(PopupActionsEndToEnd, AFileItemCopiesAndPastesAsTheFile)
     EXPECT_TRUE(waitUntil([&] { return !field.pastedUrls().isEmpty(); }, 20000)) << tovanel.logText().toStdString();
     EXPECT_EQ(field.pastedUrls(), QStringList {QString::fromUtf8(uri)});
     EXPECT_TRUE(waitUntil([&] { return field.text() == path; }, 20000)) << field.text().toStdString();
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+// A file manager's copy of three files is captured as one file item that holds them all: Ctrl+C puts every file
+// back under each file-list target with their paths as the text, Ctrl+Shift+C the paths alone, and Return pastes all
+// three into the window behind.
+TEST_F(PopupActionsEndToEnd, ACopyOfThreeFilesCopiesAndPastesEveryFile)
+{
+    QTemporaryDir folder;
+    QList<QUrl> urls;
+    QByteArray gnome = "copy";
+    QStringList uris;
+    for (const QString& name : {QStringLiteral("one.txt"), QStringLiteral("two #2.txt"), QStringLiteral("caf\u00e9")}) {
+        QFile file(folder.path() + QLatin1Char('/') + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        urls.append(QUrl::fromLocalFile(file.fileName()));
+        gnome += "\n" + urls.last().toEncoded();
+        uris.append(QString::fromUtf8(urls.last().toEncoded()));
+    }
+    TovanelProcess tovanel(home, kPlainDiagnostics);
+    ASSERT_TRUE(launchOverField(tovanel, field, 30000, 3)) << tovanel.logText().toStdString();
+    // Capture starts at the end of the storage start-up: the copy is offered again until it is taken.
+    std::optional<XclipCopy> copy;
+    QString verdict;
+    for (int attempt = 0; attempt < 10 && verdict != QStringLiteral("CAPTURED kind=file"); ++attempt) {
+        verdict = copyVerdict(
+            tovanel, [&] { copy.emplace(Pasteboard::uriListBytes(urls), QStringLiteral("text/uri-list")); }, 3000);
+    }
+    ASSERT_EQ(verdict, QStringLiteral("CAPTURED kind=file")) << tovanel.logText().toStdString();
+    std::optional<QList<ClipboardEntry>> history;
+    QString readError;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            history = readHistory(home, &readError, StoreChoice {true, false});
+            return history && history->size() == 1;
+        },
+        20000))
+        << readError.toStdString() << " " << (history ? history->size() : -1);
+    EXPECT_EQ(history->first().text, urls.first().toLocalFile());
+    EXPECT_EQ(history->first().lineCount, 3);
+    EXPECT_TRUE(history->first().richBlobFilename) << tovanel.logText().toStdString();
+    ASSERT_TRUE(openPopup(tovanel)) << tovanel.logText().toStdString();
+
+    pressKeys(QStringLiteral("ctrl+c"), kKeySettleMs);
+    EXPECT_TRUE(waitUntil([] { return clipboardTargets().contains("x-special/gnome-copied-files"); }, 20000))
+        << tovanel.logText().toStdString();
+    EXPECT_EQ(clipboard(QStringLiteral("text/uri-list")).toStdString(), Pasteboard::uriListBytes(urls).toStdString());
+    EXPECT_EQ(clipboard(QStringLiteral("x-special/gnome-copied-files")).toStdString(), gnome.toStdString());
+    const QByteArray paths = (urls[0].toLocalFile() + QLatin1Char('\n') + urls[1].toLocalFile() + QLatin1Char('\n')
+        + urls[2].toLocalFile())
+                                 .toUtf8();
+    EXPECT_EQ(clipboard(QStringLiteral("UTF8_STRING")).toStdString(), paths.toStdString());
+    // As plain text, the paths of all three.
+    pressKeys(QStringLiteral("ctrl+shift+c"), kKeySettleMs);
+    EXPECT_TRUE(waitUntil([] { return !clipboardTargets().contains("text/uri-list"); }, 20000));
+    EXPECT_EQ(clipboard(QStringLiteral("UTF8_STRING")).toStdString(), paths.toStdString());
+
+    pressKeys(QStringLiteral("Return"), kKeySettleMs);
+    EXPECT_TRUE(waitUntil([&] { return field.pastedUrls().size() >= 3; }, 20000)) << tovanel.logText().toStdString();
+    EXPECT_EQ(field.pastedUrls(), uris);
     EXPECT_TRUE(tovanel.terminate());
 }
 

@@ -1,5 +1,6 @@
 #include "clipboard/BoundedFileProbe.h"
 #include "clipboard/ClipboardEntry.h"
+#include "clipboard/RichPasteboardPayload.h"
 #include "paste/PasteService.h"
 #include "paste/TerminalApplications.h"
 #include "platform/Diagnostics.h"
@@ -131,6 +132,31 @@ TEST_F(PasteServiceTest, ReachableFileIsWrittenAsFileUrlOfTheTrimmedPath)
     writeEntry(item(ClipboardContentType::File, QStringLiteral("/home/u/report.pdf\n")));
     EXPECT_EQ(pasteboard.fileUrls(), QList<QUrl> {QUrl::fromLocalFile(QStringLiteral("/home/u/report.pdf"))});
     EXPECT_EQ(pasteboard.string(), QStringLiteral("/home/u/report.pdf"));
+}
+
+// A copy of several files goes back as every file still there, whatever else the snapshot holds; when none is, as
+// their paths, one a line. Without a list the item is its one path.
+TEST_F(PasteServiceTest, AFileItemOfSeveralFilesIsWrittenAsAllOfThem)
+{
+    const QList<QUrl> urls {QUrl::fromLocalFile(QStringLiteral("/home/u/report.pdf")),
+        QUrl::fromLocalFile(QStringLiteral("/home/u/notes.txt")), QUrl::fromLocalFile(QStringLiteral("/home/u/c d"))};
+    BoundedFileProbe all {[](const QString& path) { return !path.startsWith(u"/mnt/"); }};
+    ClipboardEntry files = item(ClipboardContentType::File, QStringLiteral("/home/u/report.pdf"));
+    files.lineCount = 3;
+    service.write(files, std::nullopt, RichPasteboardPayload::fileListSnapshot(urls), false, false, false, all);
+    EXPECT_EQ(pasteboard.fileUrls(), urls);
+    EXPECT_EQ(pasteboard.string(), QStringLiteral("/home/u/report.pdf\n/home/u/notes.txt\n/home/u/c d"));
+
+    // Only those still reachable; none reachable: the paths as text.
+    service.write(files, std::nullopt, RichPasteboardPayload::fileListSnapshot(urls), false, false, false, probe);
+    EXPECT_EQ(pasteboard.fileUrls(), QList<QUrl> {urls[0]});
+    const QList<QUrl> gone {
+        QUrl::fromLocalFile(QStringLiteral("/mnt/a")), QUrl::fromLocalFile(QStringLiteral("/mnt/b"))};
+    service.write(files, std::nullopt, RichPasteboardPayload::fileListSnapshot(gone), false, false, false, all);
+    EXPECT_EQ(writtenString(), QStringLiteral("/mnt/a\n/mnt/b"));
+    // As plain text: every path, reachable or not.
+    service.write(files, std::nullopt, RichPasteboardPayload::fileListSnapshot(urls), false, false, true, all);
+    EXPECT_EQ(writtenString(), QStringLiteral("/home/u/report.pdf\n/home/u/notes.txt\n/home/u/c d"));
 }
 
 TEST_F(PasteServiceTest, ImageIsItsPictureElseItsRecognisedText)

@@ -1,3 +1,4 @@
+#include "clipboard/RichPasteboardPayload.h"
 #include "storage/ContentHash.h"
 #include "storage/HistoryStoreTypes.h"
 #include "storage/Sha256.h"
@@ -51,6 +52,29 @@ TEST(ContentHash, HexRoutines)
     EXPECT_FALSE(dataFromHex(QStringLiteral("abc")));
     EXPECT_FALSE(dataFromHex(QStringLiteral("zz")));
     EXPECT_EQ(sha256Hex({}), QStringLiteral("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"));
+}
+
+TEST(ContentHash, ACopyOfSeveralFilesHashesThemAll)
+{
+    const QList<QUrl> urls {QUrl::fromLocalFile(QStringLiteral("/tmp/a.txt")),
+        QUrl::fromLocalFile(QStringLiteral("/tmp/b.txt")), QUrl::fromLocalFile(QStringLiteral("/tmp/c.txt"))};
+    const auto files = [&](const QList<QUrl>& list) {
+        ClassifiedContent content;
+        content.kind = ClipboardContentType::File;
+        content.text = list.first().toLocalFile();
+        if (list.size() > 1) {
+            content.lineCount = list.size();
+            content.richSnapshot = RichPasteboardPayload::fileListSnapshot(list);
+        }
+        return clipContentHash(content);
+    };
+    // One file hashes as it always did; several, by the whole list: another item than their first file alone.
+    EXPECT_EQ(files({urls[0]}), textContentHash(QStringLiteral("/tmp/a.txt"), ClipboardContentType::File));
+    EXPECT_EQ(
+        files(urls), textContentHash(QStringLiteral("/tmp/a.txt\n/tmp/b.txt\n/tmp/c.txt"), ClipboardContentType::File));
+    EXPECT_NE(files(urls), files({urls[0]}));
+    EXPECT_NE(files(urls), files({urls[0], urls[1]}));
+    EXPECT_EQ(files(urls), files(urls));
 }
 
 TEST(ContentHash, ClassifiedContentHashesImageBytesOnly)

@@ -92,7 +92,11 @@ bool renderPages(const QString& out)
     // Deep enough that the narrow page shows the path on two lines, cut in the middle.
     ClipboardEntry document = ::gallery::copiedClip(ClipboardContentType::File,
         QStringLiteral("/home/dana/Documents/Projects/Harbour renovation/Planning/Second phase/Release plan.pdf"), 400);
-    for (ClipboardEntry* entry : {&text, &link, &code, &image, &color, &file, &document}) {
+    // A copy of three files, named by the first.
+    ClipboardEntry files = ::gallery::copiedClip(
+        ClipboardContentType::File, QStringLiteral("/home/dana/Documents/Quarterly report.pdf"), 500);
+    files.lineCount = 3;
+    for (ClipboardEntry* entry : {&text, &link, &code, &image, &color, &file, &document, &files}) {
         entry->sourceApp = QStringLiteral("Text Editor");
         entry->sourceAppBundleID = QStringLiteral("org.gnome.TextEditor");
     }
@@ -103,12 +107,13 @@ bool renderPages(const QString& out)
              std::tuple {ColorScheme::light, 1.25, QStringLiteral("light-1.25")},
              std::tuple {ColorScheme::dark, 1.25, QStringLiteral("dark-1.25")}}) {
         Scene scene;
-        scene.build({text, link, code, image, color, file, document});
+        scene.build({text, link, code, image, color, file, document, files});
         applyLook(scene, scheme, scale);
         scene.panel->show();
         const QList<std::pair<QString, ClipboardEntry>> pages {{QStringLiteral("text"), text},
             {QStringLiteral("link"), link}, {QStringLiteral("code"), code}, {QStringLiteral("image"), image},
-            {QStringLiteral("color"), color}, {QStringLiteral("file"), file}, {QStringLiteral("document"), document}};
+            {QStringLiteral("color"), color}, {QStringLiteral("file"), file}, {QStringLiteral("document"), document},
+            {QStringLiteral("files"), files}};
         for (const auto& [width, size] :
             {std::pair {720, QStringLiteral("wide")}, std::pair {440, QStringLiteral("narrow")}}) {
             scene.panel->resize(int(width * scale), int(480 * scale));

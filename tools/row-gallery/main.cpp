@@ -107,6 +107,11 @@ QList<Sample> samples()
     }
     add("color", rowOf(entry(ClipboardContentType::Color, "#FF8000")));
     add("file", rowOf(entry(ClipboardContentType::File, "/home/user/Documents/report.pdf")));
+    {
+        ClipboardEntry files = entry(ClipboardContentType::File, "/home/user/Documents/report.pdf");
+        files.lineCount = 3;
+        add("files", rowOf(files));
+    }
     for (const auto& [name, theme] :
         QList<QPair<QString, ThemeID>> {{"selected solid", ThemeID::graphite}, {"selected gradient", ThemeID::iris},
             {"selected raised card", ThemeID::porcelain}, {"selected tint with bar", ThemeID::arctic}}) {

@@ -88,6 +88,10 @@ void appendFileRows(QList<InformationRow>& rows, const ClipboardEntry& entry)
     rows.append({QCoreApplication::translate("DetailInformation", "Name"), EntryTexts::displayTitle(entry)});
     //: Detail Information row label (file clip): the file's full path
     rows.append({QCoreApplication::translate("DetailInformation", "Path"), entry.text, true});
+    if (const qint64 files = EntryTexts::fileCount(entry); files > 1)
+        //: Detail Information row label (file clip of several files): how many files the clip holds; the name and
+        //: path above are the first file's
+        rows.append({QCoreApplication::translate("DetailInformation", "Files"), formatInformationCount(files)});
 }
 
 void appendSharedRows(QList<InformationRow>& rows, const ClipboardEntry& entry)
@@ -163,7 +167,8 @@ QList<InformationRow> detailInformationRows(const ClipboardEntry& entry, bool pr
         break;
     }
     appendSharedRows(rows, entry);
-    if (entry.richBlobFilename && preserveRichContent) {
+    // A file item's snapshot is its list of files, not formatting.
+    if (entry.richBlobFilename && preserveRichContent && entry.kind != ClipboardContentType::File) {
         const InformationRow rich {//: Detail Information row label: the clip preserved its original formatting & any
                                    //: inline image, so it pastes richer than the plain text shown
             QCoreApplication::translate("DetailInformation", "Rich content"),

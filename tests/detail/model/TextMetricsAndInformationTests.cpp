@@ -225,6 +225,14 @@ TEST(DetailInformationTests, RowsOfEachKind)
     EXPECT_EQ(fileRows[0].value, QStringLiteral("Report.pdf"));
     EXPECT_TRUE(fileRows[1].mono);
     EXPECT_EQ(fileRows[3].value, QStringLiteral("5m"));
+
+    // A copy of several files says how many it holds; its kept list is no formatting.
+    auto files = item(ClipboardContentType::File, QStringLiteral("/home/me/Report.pdf"));
+    files.lineCount = 3;
+    files.richBlobFilename = QStringLiteral("files.pbrich");
+    const auto filesRows = detailInformationRows(files, true, kNow);
+    EXPECT_EQ(labels(filesRows), (QStringList {"Name", "Path", "Files", "Copied"}));
+    EXPECT_EQ(filesRows[2].value, QStringLiteral("3"));
 }
 
 TEST(DetailInformationTests, ColourRows)

@@ -34,38 +34,65 @@ QList<QUuid> idsOf(const QList<ClipboardEntry>& targets)
     return ids;
 }
 
-// One image load after another, in target order, the task resumed on the main thread after each. The loads stop when
-// the actions' owner is gone.
+bool hasFileListToLoad(const ClipboardEntry& entry)
+{
+    return entry.kind == ClipboardContentType::File && entry.richBlobFilename.has_value();
+}
+
+// One load after another, in target order, the task resumed on the main thread after each: an image's picture, a
+// file item's list of files (one pair each file). The loads stop when the actions' owner is gone.
 struct BulkImageLoad {
     QPointer<QObject> owner;
     std::function<void(const QString&, ClipCopying::ImageDone)> loadFullImage;
+    std::function<void(const QString&, ClipCopying::SnapshotDone)> loadRichSnapshot;
     QList<ClipboardEntry> targets;
     QList<BulkItem> pairs;
+    qsizetype next = 0; // the target the next pair comes from
     int loads = 0;
     std::function<void(QList<BulkItem>)> done;
 };
 
 void continueBulkImageLoad(const std::shared_ptr<BulkImageLoad>& load)
 {
-    while (load->pairs.size() < load->targets.size()) {
-        const ClipboardEntry& target = load->targets.at(load->pairs.size());
-        if (hasImageToLoad(target) && load->loads < ClipCopying::kBulkImageLoadBudget) {
-            if (!load->owner) {
-                load->done({});
-                return;
-            }
+    while (load->next < load->targets.size()) {
+        const ClipboardEntry& target = load->targets.at(load->next);
+        const bool picture = hasImageToLoad(target) && load->loads < ClipCopying::kBulkImageLoadBudget;
+        const bool files = hasFileListToLoad(target) && load->loadRichSnapshot;
+        if ((picture || files) && !load->owner) {
+            load->done({});
+            return;
+        }
+        if (picture) {
             // A load counts towards the budget whether or not it gives an image.
             load->loads += 1;
             load->loadFullImage(*target.blobFilename, [load](std::optional<QImage> image) {
-                BulkItem pair {load->targets.at(load->pairs.size()), std::nullopt};
+                BulkItem pair {load->targets.at(load->next), std::nullopt};
                 if (image && !image->isNull())
                     pair.picture = std::move(*image);
                 load->pairs.append(std::move(pair));
+                load->next += 1;
+                continueBulkImageLoad(load);
+            });
+            return;
+        }
+        if (files) {
+            load->loadRichSnapshot(*target.richBlobFilename, [load](const RichSnapshot& snapshot) {
+                const ClipboardEntry& item = load->targets.at(load->next);
+                const QList<QUrl> urls = RichPasteboardPayload::fileUrls(snapshot);
+                if (urls.isEmpty())
+                    load->pairs.append(BulkItem {item, std::nullopt});
+                for (const QUrl& url : urls) {
+                    ClipboardEntry file = item;
+                    file.text = url.toLocalFile();
+                    load->pairs.append(BulkItem {std::move(file), std::nullopt});
+                }
+                load->next += 1;
                 continueBulkImageLoad(load);
             });
             return;
         }
         load->pairs.append(BulkItem {target, std::nullopt});
+        load->next += 1;
     }
     load->done(load->pairs);
 }
@@ -121,16 +148,22 @@ void ClipCopying::copyTargetsAsPlainText(const ClipboardEntry& entry)
 
 void ClipCopying::copyClip(const ClipboardEntry& entry)
 {
-    if (!m_host.settings().preserveRichContent() || !entry.richBlobFilename) {
+    // A file item's snapshot is its list of files: loaded whatever the formatting setting says.
+    const bool files = entry.kind == ClipboardContentType::File;
+    if (!entry.richBlobFilename || (!files && !m_host.settings().preserveRichContent())) {
         copyUnformatted(entry);
         return;
     }
     // The task finishes whatever happens to the popup meanwhile: the formatting is still written and the clip marked
     // used when the load ends.
     QPointer<ClipCopying> self(this);
-    m_loads.loadRichSnapshot(*entry.richBlobFilename, [self, entry](const RichSnapshot& snapshot) {
+    m_loads.loadRichSnapshot(*entry.richBlobFilename, [self, entry, files](const RichSnapshot& snapshot) {
         if (!self)
             return;
+        if (files) {
+            self->copyFiles(entry, RichPasteboardPayload::fileUrls(snapshot));
+            return;
+        }
         const QList<PasteboardItemData> items = RichPasteboardPayload::pasteboardItems(snapshot);
         if (items.isEmpty()) {
             self->copyUnformatted(entry);
@@ -143,7 +176,25 @@ void ClipCopying::copyClip(const ClipboardEntry& entry)
 
 void ClipCopying::copyClipAsPlainText(const ClipboardEntry& entry)
 {
-    copyPlainTextOf(entry);
+    if (entry.kind != ClipboardContentType::File || !entry.richBlobFilename) {
+        copyPlainTextOf(entry);
+        return;
+    }
+    // A file item of several files: the paths of them all, one a line.
+    QPointer<ClipCopying> self(this);
+    m_loads.loadRichSnapshot(*entry.richBlobFilename, [self, entry](const RichSnapshot& snapshot) {
+        if (!self)
+            return;
+        QStringList paths;
+        for (const QUrl& url : RichPasteboardPayload::fileUrls(snapshot))
+            paths.append(url.toLocalFile());
+        if (paths.isEmpty()) {
+            self->copyPlainTextOf(entry);
+            return;
+        }
+        self->m_host.pasteboardWriteString(paths.join(QLatin1Char('\n')));
+        self->finishClipCopy(entry);
+    });
 }
 
 void ClipCopying::copyUnformatted(const ClipboardEntry& entry)
@@ -159,6 +210,29 @@ void ClipCopying::copyUnformatted(const ClipboardEntry& entry)
         }
     }
     copyPlainTextOf(entry);
+}
+
+void ClipCopying::copyFiles(const ClipboardEntry& entry, const QList<QUrl>& urls)
+{
+    if (urls.isEmpty()) {
+        copyUnformatted(entry);
+        return;
+    }
+    // Each file by the rule of one: reachable as the file, else as its path.
+    QList<BulkItem> items;
+    items.reserve(urls.size());
+    for (const QUrl& url : urls) {
+        ClipboardEntry file = entry;
+        file.text = url.toLocalFile();
+        items.append(BulkItem {std::move(file), std::nullopt});
+    }
+    const BulkPasteboardPayload payload = bulkObjects(items);
+    if (payload.objects.isEmpty()) {
+        copyPlainTextOf(entry);
+        return;
+    }
+    m_host.pasteboardWriteAnyObjects(payload.objects);
+    finishClipCopy(entry);
 }
 
 void ClipCopying::copyPlainTextOf(const ClipboardEntry& entry)
@@ -283,6 +357,7 @@ void ClipCopying::loadBulkImages(const QList<ClipboardEntry>& targets, std::func
     auto load = std::make_shared<BulkImageLoad>();
     load->owner = this;
     load->loadFullImage = m_loads.loadFullImage;
+    load->loadRichSnapshot = m_loads.loadRichSnapshot;
     load->targets = targets;
     load->pairs.reserve(targets.size());
     load->done = std::move(done);

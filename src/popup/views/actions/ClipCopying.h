@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QUuid>
 
 #include <functional>
@@ -68,6 +69,9 @@ private:
     BulkPasteboardPayload bulkObjects(const QList<BulkItem>& pairs) const;
     // One clip without its stored formatting: a reachable file as the file, anything else as its plain text.
     void copyUnformatted(const ClipboardEntry& entry);
+    // A file item of several files: each of its files (the list its snapshot keeps) as a reachable file or its path;
+    // an empty list leaves the item its one file.
+    void copyFiles(const ClipboardEntry& entry, const QList<QUrl>& urls);
     void copyPlainTextOf(const ClipboardEntry& entry);
     void finishClipCopy(const ClipboardEntry& entry);
     void finishBulkCopy(const QList<ClipboardEntry>& targets, int imagesAsText, bool clearMarks);

@@ -65,6 +65,9 @@ QStringList dragMimeTypesForType(const QString& type)
 RowDragOffer RowDragOffer::forEntry(const ClipboardEntry& entry, bool preserveRichContent, const Sources& sources)
 {
     RowDragOffer offer;
+    if (entry.kind == ClipboardContentType::File) {
+        return forFiles(entry, sources);
+    }
     if (preserveRichContent && entry.richBlobFilename && sources.readBlob) {
         if (const auto bytes = sources.readBlob(*entry.richBlobFilename)) {
             const RichSnapshotItem merged = mergeRichItems(RichPasteboardPayload::decode(*bytes));
@@ -89,17 +92,37 @@ RowDragOffer RowDragOffer::forEntry(const ClipboardEntry& entry, bool preserveRi
         offer.text = entry.ocrText ? *entry.ocrText : entry.text.toString();
         return offer;
     }
-    case ClipboardContentType::File:
-        if (!entry.text.isEmpty() && sources.fileReadable && sources.fileReadable(entry.text)) {
-            offer.urls.append(QUrl::fromLocalFile(entry.text));
-            return offer;
-        }
-        offer.text = entry.text;
-        return offer;
     default:
         offer.text = entry.text;
         return offer;
     }
+}
+
+RowDragOffer RowDragOffer::forFiles(const ClipboardEntry& entry, const Sources& sources)
+{
+    // Every file of the item: its list when it holds several (the snapshot keeps it whatever the formatting
+    // setting), else its one path. Those still readable go as files; when none is, the paths go as text.
+    QStringList paths;
+    if (entry.richBlobFilename && sources.readBlob) {
+        if (const auto bytes = sources.readBlob(*entry.richBlobFilename)) {
+            for (const QUrl& url : RichPasteboardPayload::fileUrls(RichPasteboardPayload::decode(*bytes))) {
+                paths.append(url.toLocalFile());
+            }
+        }
+    }
+    if (paths.isEmpty()) {
+        paths.append(entry.text);
+    }
+    RowDragOffer offer;
+    for (const QString& path : std::as_const(paths)) {
+        if (!path.isEmpty() && sources.fileReadable && sources.fileReadable(path)) {
+            offer.urls.append(QUrl::fromLocalFile(path));
+        }
+    }
+    if (offer.urls.isEmpty()) {
+        offer.text = paths.join(QLatin1Char('\n'));
+    }
+    return offer;
 }
 
 QMimeData* RowDragOffer::makeMimeData() const

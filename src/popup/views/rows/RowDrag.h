@@ -18,8 +18,8 @@ class QWidget;
 
 namespace tovanel {
 
-// What dragging an item out offers: the stored rich data type by type (while rich content is preserved), else the
-// image's readable file, the file itself, or the text. Built on the main thread when the drag starts; every failure
+// What dragging an item out offers: a file item's files, the stored rich data type by type (while rich content is
+// preserved), else the image's readable file, or the text. Built on the main thread when the drag starts; every failure
 // falls back quietly to the next offer.
 struct RowDragOffer {
     // Rich representations as MIME types and their bytes, in order.
@@ -40,6 +40,8 @@ struct RowDragOffer {
     };
 
     static RowDragOffer forEntry(const ClipboardEntry& entry, bool preserveRichContent, const Sources& sources);
+    // A file item: each of its files still readable, or, when none is, their paths as text, one a line.
+    static RowDragOffer forFiles(const ClipboardEntry& entry, const Sources& sources);
 
     QMimeData* makeMimeData() const;
 };

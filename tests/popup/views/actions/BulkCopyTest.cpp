@@ -124,6 +124,55 @@ TEST_F(BulkCopyTest, AFileClipCopiesAsTheFileWhenItsPathIsReachable)
     }
 }
 
+// A file item of several files copies them all, alone or marked with others, whatever the formatting setting: its
+// list comes from its snapshot, each file as the file when reachable, else as its path; as plain text, every path.
+TEST_F(BulkCopyTest, AFileItemOfSeveralFilesCopiesEveryFile)
+{
+    const QList<QUrl> urls {QUrl::fromLocalFile(QStringLiteral("/tmp/a.txt")),
+        QUrl::fromLocalFile(QStringLiteral("/gone/b.txt")), QUrl::fromLocalFile(QStringLiteral("/tmp/c d.txt"))};
+    reachablePaths = {QStringLiteral("/tmp/a.txt"), QStringLiteral("/tmp/c d.txt")};
+    ClipboardEntry files = fileItem(QStringLiteral("/tmp/a.txt"));
+    files.lineCount = 3;
+    files.richBlobFilename = QStringLiteral("files.pbrich");
+    seed({item(QStringLiteral("note")), files});
+    const RichSnapshot list = RichPasteboardPayload::fileListSnapshot(urls);
+    const auto expectFiles = [&](const QList<BulkPasteboardObject>& objects, const QString& text) {
+        ASSERT_EQ(objects.size(), 3);
+        EXPECT_EQ(stringOf(objects.at(0)), text);
+        ASSERT_TRUE(std::holds_alternative<QUrl>(objects.at(1)));
+        ASSERT_TRUE(std::holds_alternative<QUrl>(objects.at(2)));
+        EXPECT_EQ(std::get<QUrl>(objects.at(1)), urls[0]);
+        EXPECT_EQ(std::get<QUrl>(objects.at(2)), urls[2]);
+    };
+
+    actions.copying().copyClip(files);
+    ASSERT_EQ(loads.snapshots.size(), 1);
+    EXPECT_EQ(loads.snapshots.at(0).blob, QStringLiteral("files.pbrich"));
+    loads.answerSnapshot(0, list);
+    ASSERT_EQ(host.writes.size(), 1);
+    expectFiles(host.writes.at(0).objects, QStringLiteral("/gone/b.txt"));
+
+    actions.copying().copyClipAsPlainText(files);
+    loads.answerSnapshot(0, list);
+    ASSERT_EQ(host.writes.size(), 2);
+    EXPECT_EQ(host.writes.at(1).text, QStringLiteral("/tmp/a.txt\n/gone/b.txt\n/tmp/c d.txt"));
+
+    mark({0, 1});
+    actions.copying().copyTargets(files);
+    loads.answerSnapshot(0, list);
+    ASSERT_EQ(host.writes.size(), 3);
+    // The texts in list order (the file item, copied last, is on top), then the files.
+    expectFiles(host.writes.at(2).objects, QStringLiteral("/gone/b.txt\nnote"));
+    EXPECT_EQ(toastText(), QStringLiteral("Copied 2 clips"));
+
+    // A list that cannot be read leaves the item its first file.
+    actions.copying().copyClip(files);
+    loads.answerSnapshot(0, RichSnapshot());
+    ASSERT_EQ(host.writes.size(), 4);
+    ASSERT_EQ(host.writes.at(3).objects.size(), 1);
+    EXPECT_EQ(std::get<QUrl>(host.writes.at(3).objects.at(0)), urls[0]);
+}
+
 // Text-like sets and every plain copy are written at once: no task, no image load, never formatting.
 TEST_F(BulkCopyTest, TextLikeSetsAndPlainCopiesAreWrittenAtOnce)
 {

@@ -255,6 +255,38 @@ TEST(RowDrag, OffersByTheTable)
     EXPECT_EQ(mime->text(), "#FF8000");
 }
 
+// A copy of several files drags out every one still readable, whatever the formatting setting; when none is, their
+// paths as text.
+TEST(RowDrag, AFileItemOfSeveralFilesOffersThemAll)
+{
+    const QList<QUrl> urls {QUrl::fromLocalFile(QStringLiteral("/home/u/a.txt")),
+        QUrl::fromLocalFile(QStringLiteral("/home/u/gone.txt")),
+        QUrl::fromLocalFile(QStringLiteral("/home/u/c d.txt"))};
+    const QByteArray list = *RichPasteboardPayload::encode(RichPasteboardPayload::fileListSnapshot(urls));
+    RowDragOffer::Sources sources;
+    sources.readBlob = [&](const QString& name) -> std::optional<QByteArray> {
+        return name == "files.pbrich" ? std::optional(list) : std::nullopt;
+    };
+    bool anyReadable = true;
+    sources.fileReadable = [&](const QString& path) { return anyReadable && !path.endsWith(u"gone.txt"); };
+    ClipboardEntry files = entryOf(ClipboardContentType::File, "/home/u/a.txt");
+    files.lineCount = 3;
+    files.richBlobFilename = QStringLiteral("files.pbrich");
+    for (const bool preserveRichContent : {false, true}) {
+        const RowDragOffer offer = RowDragOffer::forEntry(files, preserveRichContent, sources);
+        EXPECT_EQ(offer.urls, (QList<QUrl> {urls[0], urls[2]}));
+        EXPECT_TRUE(offer.data.isEmpty());
+        EXPECT_FALSE(offer.text);
+    }
+    anyReadable = false;
+    EXPECT_EQ(RowDragOffer::forEntry(files, true, sources).text,
+        QStringLiteral("/home/u/a.txt\n/home/u/gone.txt\n/home/u/c d.txt"));
+    // A list that cannot be read leaves the item its first file.
+    anyReadable = true;
+    files.richBlobFilename = QStringLiteral("missing.pbrich");
+    EXPECT_EQ(RowDragOffer::forEntry(files, true, sources).urls, QList<QUrl> {urls[0]});
+}
+
 TEST(RowDrag, GestureStartsBeyondTheDragDistance)
 {
     RowDragGesture gesture;

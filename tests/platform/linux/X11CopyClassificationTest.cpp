@@ -1,0 +1,143 @@
+// Copies made by other programs, read through the X11 clipboard as capture reads them and classified: what the
+// history keeps of a copy of several files and of one offered only as formatted text.
+
+// clang-format off
+// GoogleTest before Xlib: Xlib's macros (None, Bool, Status) would break GoogleTest's headers.
+#include <gtest/gtest.h>
+
+#include "DesktopTestSupport.h"
+#include "clipboard/ClipboardClassifier.h"
+#include "clipboard/LivePasteboardReader.h"
+#include "clipboard/RichPasteboardPayload.h"
+#include "platform/Pasteboard.h"
+#include "platform/PasteboardTypes.h"
+#include "platform/linux/X11Pasteboard.h"
+
+// Xlib last: its macros (None, KeyPress) would break Qt's headers.
+#include "ScriptedClipboardOwner.h"
+#include "platform/linux/X11Connection.h"
+// clang-format on
+
+namespace tovanel {
+namespace {
+
+using testing::hasDisplay;
+using testing::pumpFor;
+using testing::ScriptedOwner;
+using testing::waitUntil;
+namespace type = pasteboard_type;
+
+const ClipboardClassifier classifier([](const QByteArray&) { return std::nullopt; });
+
+class X11CopyClassificationTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!hasDisplay()) {
+            GTEST_SKIP() << "needs an X display (run inside scripts/with-desktop.sh)";
+        }
+        pasteboard = std::make_unique<X11Pasteboard>();
+        pumpFor(50);
+    }
+
+    // Owns the clipboard with the targets until the pasteboard shows the copy's types (among others); the owner stays
+    // until the end.
+    void offer(QList<std::pair<QByteArray, QByteArray>> targets, const QStringList& types)
+    {
+        owner = std::make_unique<ScriptedOwner>(std::move(targets));
+        connection = std::make_unique<X11Connection>(QByteArray(), QStringLiteral("formatted copy"));
+        connection->start(owner.get());
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const QStringList shown = pasteboard->types();
+                return std::all_of(types.cbegin(), types.cend(), [&](const QString& t) { return shown.contains(t); });
+            },
+            10000))
+            << pasteboard->types().join(' ').toStdString();
+    }
+
+    // The copy classified as capture does: read again while some of its data is still on its way.
+    std::optional<ClassifiedContent> classified(bool includeRich)
+    {
+        std::optional<ClassifiedContent> result;
+        const bool read = waitUntil(
+            [&] {
+                const LivePasteboardReader reader(*pasteboard);
+                result = classifier.classify(reader, includeRich);
+                return !reader.sawUnreadableData();
+            },
+            10000);
+        EXPECT_TRUE(read);
+        return result;
+    }
+
+    void TearDown() override
+    {
+        if (connection) {
+            connection->stop();
+        }
+    }
+
+    std::unique_ptr<X11Pasteboard> pasteboard;
+    std::unique_ptr<ScriptedOwner> owner;
+    std::unique_ptr<X11Connection> connection;
+};
+
+// A page offered only as text/html (or a document only as RTF) is kept as the text it renders to; with formatting
+// kept, the markup goes with it as the rich snapshot.
+TEST_F(X11CopyClassificationTest, ACopyOfferedOnlyAsHtmlOrRtfIsItsRenderedText)
+{
+    struct Case {
+        QByteArray target;
+        QString type;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"text/html", QString(type::kHTML),
+            "<meta charset=\"utf-8\"><ul><li><b>Bold</b> caf\xc3\xa9</li><li>two</li></ul>"},
+        {"text/rtf", QString(type::kRTF), "{\\rtf1\\ansi{\\fonttbl\\f0 Arial;}\\f0 {\\b Bold} caf\\'e9\\par two}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
+        offer({{c.target, c.bytes}}, {c.type});
+        const std::optional<ClassifiedContent> result = classified(true);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->kind, ClipboardContentType::Text);
+        EXPECT_TRUE(result->text.contains(QStringLiteral("Bold caf\u00e9"))) << result->text.toStdString();
+        EXPECT_TRUE(result->text.endsWith(QStringLiteral("two"))) << result->text.toStdString();
+        ASSERT_TRUE(result->richSnapshot);
+        EXPECT_EQ(result->richSnapshot->first().value(c.type), c.bytes);
+        connection->stop();
+    }
+}
+
+// A file manager's copy of three files (the URI list, GNOME's copied-files form and the paths as text): the item is
+// named by the first file and keeps all three, in order.
+TEST_F(X11CopyClassificationTest, ACopyOfThreeFilesKeepsEveryFile)
+{
+    const QList<QUrl> urls {QUrl::fromLocalFile(QStringLiteral("/tmp/e2e three/one.txt")),
+        QUrl::fromLocalFile(QStringLiteral("/tmp/e2e three/two #2.pdf")),
+        QUrl::fromLocalFile(QStringLiteral("/tmp/e2e three/caf\u00e9"))};
+    QByteArray gnome = "copy";
+    QByteArray paths;
+    for (const QUrl& url : urls) {
+        gnome += "\n" + url.toEncoded();
+        paths += (paths.isEmpty() ? "" : "\n") + url.toLocalFile().toUtf8();
+    }
+    offer({{"x-special/gnome-copied-files", gnome}, {"text/uri-list", Pasteboard::uriListBytes(urls)},
+              {"UTF8_STRING", paths}},
+        {QString(type::kFileURL), QString(type::kString)});
+    for (const bool includeRich : {false, true}) {
+        const std::optional<ClassifiedContent> result = classified(includeRich);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->kind, ClipboardContentType::File);
+        EXPECT_EQ(result->text, QStringLiteral("/tmp/e2e three/one.txt"));
+        EXPECT_EQ(result->title, QStringLiteral("one.txt"));
+        EXPECT_EQ(result->lineCount, 3);
+        ASSERT_TRUE(result->richSnapshot);
+        EXPECT_EQ(RichPasteboardPayload::fileUrls(*result->richSnapshot), urls);
+    }
+}
+
+} // namespace
+} // namespace tovanel
