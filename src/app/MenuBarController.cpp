@@ -381,7 +381,7 @@ void MenuBarController::showPopup()
 
 void MenuBarController::togglePopupFromCommand()
 {
-    m_popupHost->handleHotKeyPress(PopupHost::HotKeyRoad::desktop);
+    m_popupHost->handleToggleCommand();
 }
 
 void MenuBarController::secondStartRequested()

@@ -215,6 +215,13 @@ void OnboardingView::applyHotKeyState()
         //: Welcome window: the hot-key card's subtitle on a desktop without a tray while the hot key is taken;
         //: "tovanel" is the command that starts Tovanel
         subtitle = tr("This desktop has no tray: running tovanel again opens Tovanel.");
+    } else if (m_settings.trayUnavailable() && m_settings.hotKeyRoute().kind == HotKeyRoute::Kind::xwaylandOnly) {
+        //: Welcome window: the hot-key card's subtitle on a Wayland desktop without a tray and without a shortcuts
+        //: portal; "tovanel" is the command that starts Tovanel, %1 the command to bind, keep both verbatim
+        subtitle
+            = tr("This desktop has no tray: this hotkey opens Tovanel over X11 windows, and so does running "
+                 "tovanel again. To open Tovanel anywhere, bind “%1” to a key in your desktop’s keyboard settings.")
+                  .arg(m_settings.hotKeyRoute().toggleCommand);
     } else if (m_settings.trayUnavailable()) {
         //: Welcome window: the hot-key card's subtitle on a desktop without a tray; "tovanel" is the command
         subtitle = tr("This desktop has no tray: this hotkey opens Tovanel, and so does running tovanel again. Click "

@@ -64,7 +64,8 @@ void OnboardingWindowController::show()
         m_window->setObjectName(QStringLiteral("onboarding.window"));
         //: Title of the first-run window (the same text is its headline)
         m_window->setWindowTitle(tr("Welcome to Tovanel"));
-        m_window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+        // A dialog to the window manager: a tiling one floats it at its own size rather than over the whole screen.
+        m_window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
         auto* layout = new QVBoxLayout(m_window.get());
         layout->setContentsMargins(0, 0, 0, 0);
