@@ -168,6 +168,7 @@ private:
 // The node sway shows for the window with this title (an X11 window's name), with whether it floats and its frame.
 struct SwayWindow {
     bool floating = false;
+    bool focused = false;
     QRect rect;
 };
 std::optional<SwayWindow> swayWindow(const QString& title)
@@ -177,6 +178,7 @@ std::optional<SwayWindow> swayWindow(const QString& title)
         if (node.value(QStringLiteral("name")).toString() == title && node.contains(QStringLiteral("window"))) {
             const QJsonObject rect = node.value(QStringLiteral("rect")).toObject();
             found = SwayWindow {floating || node.value(QStringLiteral("type")).toString() == "floating_con",
+                node.value(QStringLiteral("focused")).toBool(),
                 QRect(rect.value(QStringLiteral("x")).toInt(), rect.value(QStringLiteral("y")).toInt(),
                     rect.value(QStringLiteral("width")).toInt(), rect.value(QStringLiteral("height")).toInt())};
         }
@@ -451,6 +453,36 @@ TEST_F(WaylandSessionEndToEnd, TheWelcomeWindowFloatsAtItsOwnSizeOnTheTilingComp
     EXPECT_TRUE(welcome->floating);
     // Not tiled over the whole 1280×800 output.
     EXPECT_LT(welcome->rect.width(), 1000);
+}
+
+TEST_F(WaylandSessionEndToEnd, SettingsOpenedFromTheShownPopupFloatsOverIt)
+{
+    TovanelHome home;
+    ASSERT_TRUE(seedTexts(home, {QStringLiteral("e2e an item")}));
+    TovanelProcess tovanel(home, session());
+    QString why;
+    ASSERT_TRUE(launchUntilCapturing(tovanel, &why)) << why.toStdString();
+    TovanelProcess later(home, session());
+    ASSERT_TRUE(later.start({QStringLiteral("--toggle")}));
+    const std::optional<quint64> panel = waitForActiveWindowOf(tovanel.pid());
+    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+    QThread::msleep(500);
+    const std::optional<QRect> frame = windowGeometry(*panel);
+    ASSERT_TRUE(frame);
+    // The footer's gear.
+    clickAt(QPoint(frame->right() - 10 - 12, frame->bottom() - 19));
+    std::optional<SwayWindow> settings;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            settings = swayWindow(QStringLiteral("Tovanel Settings"));
+            return settings && settings->focused;
+        },
+        20000))
+        << tovanel.logText().toStdString();
+    // Floating at its own size (not a column beside the popup), with the keyboard, so sway raises it over the popup.
+    EXPECT_TRUE(settings->floating);
+    EXPECT_GT(settings->rect.width(), 500);
+    EXPECT_GT(settings->rect.height(), 400);
 }
 
 TEST_F(WaylandSessionEndToEnd, WithoutAnXDisplayItSaysSoAndStops)

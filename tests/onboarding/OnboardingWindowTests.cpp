@@ -264,6 +264,14 @@ TEST(OnboardingWindowTests, TheHotKeyCardSaysWhenTheHotKeyIsTakenAndWhenThereIsN
     EXPECT_EQ(view.hotKeyCard()->subtitle(),
         QStringLiteral("This desktop has no tray: this hotkey opens Tovanel, and so does running tovanel again. Click "
                        "it to pick your own."));
+    // On a Wayland desktop without a shortcuts portal the hot key is heard over X11 windows only: the card says so,
+    // and gives the command to bind.
+    f.settings.setHotKeyRoute(HotKeyRoute {HotKeyRoute::Kind::xwaylandOnly, QStringLiteral("tovanel --toggle")});
+    EXPECT_EQ(view.hotKeyCard()->subtitle(),
+        QStringLiteral("This desktop has no tray: this hotkey opens Tovanel over X11 windows, and so does running "
+                       "tovanel again. To open Tovanel anywhere, bind “tovanel --toggle” to a key in your desktop’s "
+                       "keyboard settings."));
+    f.settings.setHotKeyRoute({});
     f.settings.setTrayUnavailable(false);
     EXPECT_EQ(view.hotKeyCard()->subtitle(), usual);
 }
