@@ -5148,6 +5148,11 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>Welcome window: the hot-key card's subtitle on a Wayland desktop without a tray and without a shortcuts portal; "tovanel" is the command that starts Tovanel, %1 the command to bind, keep both verbatim</extracomment>
             <translation>Diese Arbeitsumgebung hat keinen Tray: Dieses Tastenkürzel öffnet Tovanel über X11-Fenstern, ebenso ein erneuter Start von tovanel. Um Tovanel überall zu öffnen, legen Sie „%1“ in den Tastatureinstellungen Ihrer Arbeitsumgebung auf eine Taste.</translation>
         </message>
+        <message>
+            <source>This time your clipboard history is kept in memory only: unlock the keyring and restart Tovanel to keep it.</source>
+            <extracomment>Welcome window: privacy note, first line, when the keyring gave no keys: nothing is saved this run</extracomment>
+            <translation>Diesmal wird Ihr Zwischenablage-Verlauf nur im Arbeitsspeicher gehalten: Entsperren Sie den Schlüsselbund und starten Sie Tovanel neu, um ihn zu behalten.</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::OnboardingWindowController</name>

@@ -5148,6 +5148,11 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>Welcome window: the hot-key card's subtitle on a Wayland desktop without a tray and without a shortcuts portal; "tovanel" is the command that starts Tovanel, %1 the command to bind, keep both verbatim</extracomment>
             <translation>Este escritorio no tiene bandeja: este atajo abre Tovanel sobre ventanas X11, igual que ejecutar tovanel de nuevo. Para abrir Tovanel en cualquier lugar, asigna «%1» a una tecla en los ajustes de teclado de tu escritorio.</translation>
         </message>
+        <message>
+            <source>This time your clipboard history is kept in memory only: unlock the keyring and restart Tovanel to keep it.</source>
+            <extracomment>Welcome window: privacy note, first line, when the keyring gave no keys: nothing is saved this run</extracomment>
+            <translation>Esta vez tu historial del portapapeles se guarda solo en memoria: desbloquea el depósito de claves y reinicia Tovanel para conservarlo.</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::OnboardingWindowController</name>

@@ -5148,6 +5148,11 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>Welcome window: the hot-key card's subtitle on a Wayland desktop without a tray and without a shortcuts portal; "tovanel" is the command that starts Tovanel, %1 the command to bind, keep both verbatim</extracomment>
             <translation>Ce bureau n’a pas de zone de notification : ce raccourci ouvre Tovanel au-dessus des fenêtres X11, tout comme relancer tovanel. Pour ouvrir Tovanel partout, associez « %1 » à une touche dans les réglages du clavier de votre bureau.</translation>
         </message>
+        <message>
+            <source>This time your clipboard history is kept in memory only: unlock the keyring and restart Tovanel to keep it.</source>
+            <extracomment>Welcome window: privacy note, first line, when the keyring gave no keys: nothing is saved this run</extracomment>
+            <translation>Cette fois, votre historique du presse-papiers n’est conservé qu’en mémoire : déverrouillez le trousseau de clés et redémarrez Tovanel pour le garder.</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::OnboardingWindowController</name>

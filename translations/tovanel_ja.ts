@@ -5107,6 +5107,11 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>Welcome window: the hot-key card's subtitle on a Wayland desktop without a tray and without a shortcuts portal; "tovanel" is the command that starts Tovanel, %1 the command to bind, keep both verbatim</extracomment>
             <translation>このデスクトップにはトレイがありません。このホットキーは X11 のウィンドウの上で Tovanel を開き、tovanel をもう一度実行しても開きます。どこでも Tovanel を開くには、デスクトップのキーボード設定で「%1」をキーに割り当ててください。</translation>
         </message>
+        <message>
+            <source>This time your clipboard history is kept in memory only: unlock the keyring and restart Tovanel to keep it.</source>
+            <extracomment>Welcome window: privacy note, first line, when the keyring gave no keys: nothing is saved this run</extracomment>
+            <translation>今回はクリップボード履歴がメモリ上にのみ保持されます。残すには、キーリングのロックを解除して Tovanel を再起動してください。</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::OnboardingWindowController</name>

@@ -5107,6 +5107,11 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>Welcome window: the hot-key card's subtitle on a Wayland desktop without a tray and without a shortcuts portal; "tovanel" is the command that starts Tovanel, %1 the command to bind, keep both verbatim</extracomment>
             <translation>이 데스크톱에는 트레이가 없습니다. 이 단축키는 X11 창 위에서 Tovanel을 열고, tovanel을 다시 실행해도 열립니다. 어디서든 Tovanel을 열려면 데스크톱의 키보드 설정에서 “%1” 명령을 키에 지정하십시오.</translation>
         </message>
+        <message>
+            <source>This time your clipboard history is kept in memory only: unlock the keyring and restart Tovanel to keep it.</source>
+            <extracomment>Welcome window: privacy note, first line, when the keyring gave no keys: nothing is saved this run</extracomment>
+            <translation>이번에는 클립보드 기록이 메모리에만 보관됩니다. 기록을 남기려면 키링의 잠금을 해제하고 Tovanel을 다시 시작하십시오.</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::OnboardingWindowController</name>

@@ -5107,6 +5107,11 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>Welcome window: the hot-key card's subtitle on a Wayland desktop without a tray and without a shortcuts portal; "tovanel" is the command that starts Tovanel, %1 the command to bind, keep both verbatim</extracomment>
             <translation>此桌面没有托盘：此快捷键在 X11 窗口上打开 Tovanel，再次运行 tovanel 也能打开。若要在任何地方打开 Tovanel，请在桌面的键盘设置中将“%1”绑定到某个按键。</translation>
         </message>
+        <message>
+            <source>This time your clipboard history is kept in memory only: unlock the keyring and restart Tovanel to keep it.</source>
+            <extracomment>Welcome window: privacy note, first line, when the keyring gave no keys: nothing is saved this run</extracomment>
+            <translation>这次你的剪贴板历史仅保存在内存中：要保留它，请解锁密钥环并重新启动 Tovanel。</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::OnboardingWindowController</name>

@@ -5107,6 +5107,11 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>Welcome window: the hot-key card's subtitle on a Wayland desktop without a tray and without a shortcuts portal; "tovanel" is the command that starts Tovanel, %1 the command to bind, keep both verbatim</extracomment>
             <translation>此桌面沒有系統匣：此快速鍵在 X11 視窗上開啟 Tovanel，再次執行 tovanel 也能開啟。若要在任何地方開啟 Tovanel，請在桌面的鍵盤設定中將「%1」指派給某個按鍵。</translation>
         </message>
+        <message>
+            <source>This time your clipboard history is kept in memory only: unlock the keyring and restart Tovanel to keep it.</source>
+            <extracomment>Welcome window: privacy note, first line, when the keyring gave no keys: nothing is saved this run</extracomment>
+            <translation>這次你的剪貼簿歷史僅保存在記憶體中：若要保留，請解鎖鑰匙圈並重新啟動 Tovanel。</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::OnboardingWindowController</name>

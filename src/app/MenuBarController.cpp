@@ -349,6 +349,7 @@ OnboardingWindowController& MenuBarController::onboardingWindow()
                     self->m_pasteHost->windowFocus().activate(window->winId(), 0, {});
             },
             {},
+            m_storage && m_storage->historyInMemoryOnly(),
         });
         // The hot-key card records the global hot key as the Shortcuts tab does; the card takes the recorder in.
         m_onboarding->setHotKeyRecorder(HotKeyRecorder::forSettings(*m_settings));

@@ -178,8 +178,11 @@ QWidget* OnboardingView::buildNote()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(3);
     //: Welcome window: privacy note, first line
-    column->addWidget(
-        new InkLabel(tr("Your clipboard history is stored on this computer."), uiFont(11), Palette::textQuaternary()));
+    m_storageNote
+        = new InkLabel(tr("Your clipboard history is stored on this computer."), uiFont(11), Palette::textQuaternary());
+    m_storageNote->setObjectName(QStringLiteral("onboarding.storageNote"));
+    m_storageNote->setWordWrap(true);
+    column->addWidget(m_storageNote);
     auto* line = new QHBoxLayout;
     line->setSpacing(4);
     line->addStretch(1);
@@ -235,6 +238,20 @@ void OnboardingView::applyHotKeyState()
     m_hotKeyCard->setContent(
         QStringLiteral("command"), SchemeColor::same(Qt::black), tr("Open your history anywhere"), subtitle);
     m_hotKeyNote->setVisible(taken);
+}
+
+void OnboardingView::setHistoryInMemoryOnly(bool inMemoryOnly)
+{
+    m_storageNote->setText(inMemoryOnly
+            //: Welcome window: privacy note, first line, when the keyring gave no keys: nothing is saved this run
+            ? tr("This time your clipboard history is kept in memory only: unlock the keyring and restart Tovanel to "
+                 "keep it.")
+            : tr("Your clipboard history is stored on this computer."));
+}
+
+QString OnboardingView::storageNote() const
+{
+    return m_storageNote->text();
 }
 
 void OnboardingView::setHotKeyRecorder(QWidget* recorder)

@@ -75,6 +75,7 @@ void OnboardingWindowController::show()
         });
         if (m_recorder)
             m_view->setHotKeyRecorder(m_recorder);
+        m_view->setHistoryInMemoryOnly(m_s.historyInMemoryOnly);
         // In a scroll area: on a screen smaller than the view (a scale of 2) the window stays within the screen
         // and the view scrolls.
         auto* scroll = new QScrollArea(m_window.get());

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QLabel>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -74,6 +75,23 @@ TEST(OnboardingWindowTests, FinishRunsOnceWhicheverWayTheWindowEnds)
         EXPECT_EQ(f.flagWrites, 1);
         EXPECT_EQ(f.completions, 1);
         EXPECT_EQ(controller.window(), window) << "the window is kept after closing";
+    }
+}
+
+// Without the key store's keys nothing of this run's history is saved: the privacy note does not say it is stored.
+TEST(OnboardingWindowTests, ThePrivacyNoteSaysWhenTheHistoryIsKeptInMemoryOnly)
+{
+    for (const bool inMemoryOnly : {false, true}) {
+        OnboardingFixture f;
+        OnboardingWindowController::Services services = f.services();
+        services.historyInMemoryOnly = inMemoryOnly;
+        OnboardingWindowController controller(services);
+        controller.show();
+        const auto* note = controller.window()->findChild<QLabel*>(QStringLiteral("onboarding.storageNote"));
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->text().contains(QStringLiteral("stored on this computer")), !inMemoryOnly) << inMemoryOnly;
+        EXPECT_EQ(note->text().contains(QStringLiteral("kept in memory only")), inMemoryOnly) << inMemoryOnly;
+        controller.finish();
     }
 }
 
