@@ -2243,6 +2243,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <comment>Empty list button clearing the narrowing</comment>
             <translation>Quitar filtro</translation>
         </message>
+        <message>
+            <source>The keyring gave Tovanel no keys: this time your history is kept in memory only and is lost when Tovanel quits.</source>
+            <comment>Empty history hint when the keyring gave no keys and nothing of this run is saved</comment>
+            <translation>El depósito de claves no dio claves a Tovanel: esta vez tu historial se guarda solo en memoria y se pierde al salir de Tovanel.</translation>
+        </message>
     </context>
     <context>
         <name>NoteEditor</name>

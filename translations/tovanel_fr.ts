@@ -2243,6 +2243,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <comment>Empty list button clearing the narrowing</comment>
             <translation>Effacer le filtre</translation>
         </message>
+        <message>
+            <source>The keyring gave Tovanel no keys: this time your history is kept in memory only and is lost when Tovanel quits.</source>
+            <comment>Empty history hint when the keyring gave no keys and nothing of this run is saved</comment>
+            <translation>Le trousseau de clés n’a donné aucune clé à Tovanel : cette fois, votre historique n’est conservé qu’en mémoire et sera perdu à la fermeture de Tovanel.</translation>
+        </message>
     </context>
     <context>
         <name>NoteEditor</name>

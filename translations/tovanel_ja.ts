@@ -2229,6 +2229,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <comment>Empty list button clearing the narrowing</comment>
             <translation>フィルターをクリア</translation>
         </message>
+        <message>
+            <source>The keyring gave Tovanel no keys: this time your history is kept in memory only and is lost when Tovanel quits.</source>
+            <comment>Empty history hint when the keyring gave no keys and nothing of this run is saved</comment>
+            <translation>キーリングから Tovanel に鍵が渡されませんでした。今回は履歴がメモリ上にのみ保持され、Tovanel を終了すると失われます。</translation>
+        </message>
     </context>
     <context>
         <name>NoteEditor</name>

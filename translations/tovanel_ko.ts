@@ -2229,6 +2229,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <comment>Empty list button clearing the narrowing</comment>
             <translation>필터 지우기</translation>
         </message>
+        <message>
+            <source>The keyring gave Tovanel no keys: this time your history is kept in memory only and is lost when Tovanel quits.</source>
+            <comment>Empty history hint when the keyring gave no keys and nothing of this run is saved</comment>
+            <translation>키링이 Tovanel에 키를 주지 않았습니다. 이번에는 기록이 메모리에만 보관되며 Tovanel을 종료하면 사라집니다.</translation>
+        </message>
     </context>
     <context>
         <name>NoteEditor</name>

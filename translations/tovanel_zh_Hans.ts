@@ -2229,6 +2229,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <comment>Empty list button clearing the narrowing</comment>
             <translation>清除筛选</translation>
         </message>
+        <message>
+            <source>The keyring gave Tovanel no keys: this time your history is kept in memory only and is lost when Tovanel quits.</source>
+            <comment>Empty history hint when the keyring gave no keys and nothing of this run is saved</comment>
+            <translation>密钥环没有向 Tovanel 提供密钥：这次你的历史仅保存在内存中，退出 Tovanel 后将丢失。</translation>
+        </message>
     </context>
     <context>
         <name>NoteEditor</name>

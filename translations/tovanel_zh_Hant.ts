@@ -2229,6 +2229,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <comment>Empty list button clearing the narrowing</comment>
             <translation>清除篩選</translation>
         </message>
+        <message>
+            <source>The keyring gave Tovanel no keys: this time your history is kept in memory only and is lost when Tovanel quits.</source>
+            <comment>Empty history hint when the keyring gave no keys and nothing of this run is saved</comment>
+            <translation>鑰匙圈沒有提供金鑰給 Tovanel：這次你的歷史僅保存在記憶體中，結束 Tovanel 後將會遺失。</translation>
+        </message>
     </context>
     <context>
         <name>NoteEditor</name>

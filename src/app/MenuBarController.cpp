@@ -270,6 +270,8 @@ void MenuBarController::createKeyedObjects()
     m_capture->dropMonitor();
     m_storage->createHistoryPersistence();
     m_capture->createMonitor(m_storage->store(), m_storage->persistence(), m_storage->historyInMemoryOnly());
+    // The popup's empty history says it, as the terminal and the welcome window do.
+    m_settings->setHistoryInMemoryOnly(m_storage->historyInMemoryOnly());
     m_storage->configureBlobStore();
     QPointer<MenuBarController> self(this);
     m_storage->createDefinitionStores([self] { return self && self->restoreInFlight(); });
