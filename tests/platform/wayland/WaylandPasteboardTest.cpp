@@ -153,6 +153,9 @@ TEST_P(WaylandPasteboardTest, ADroppedConnectionIsLoggedAndTheClipboardIsFollowe
     ASSERT_TRUE(testing::waitUntil([&] {
         return log.containsFragment(QStringLiteral("wayland"), QStringLiteral("lost"));
     })) << log.messages(QStringLiteral("wayland")).join('\n').toStdString();
+    // A write while it is lost (the next try comes after a pause) reaches no one, and must not make the copies of
+    // other clients after it look older than it.
+    pasteboard->writeItems({{{QString(kString), "written while lost"}}});
     ASSERT_TRUE(testing::waitUntil(
         [&] { return connection->reconnections() == 1 && pasteboard->isConnected() && compositor->dataDevices() == 2; },
         10000))
