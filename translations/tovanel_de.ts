@@ -2259,6 +2259,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <comment>Empty list button clearing the narrowing</comment>
             <translation>Filter aufheben</translation>
         </message>
+        <message>
+            <source>The keyring gave Tovanel no keys: this time your history is kept in memory only and is lost when Tovanel quits.</source>
+            <comment>Empty history hint when the keyring gave no keys and nothing of this run is saved</comment>
+            <translation>Der Schlüsselbund hat Tovanel keine Schlüssel gegeben: Diesmal wird Ihr Verlauf nur im Arbeitsspeicher gehalten und geht beim Beenden von Tovanel verloren.</translation>
+        </message>
     </context>
     <context>
         <name>NoteEditor</name>
@@ -3414,6 +3419,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>Click a shortcut to change it. Press ⌫ while recording to clear one.</source>
             <comment>Shortcuts settings: footer hint</comment>
             <translation>Klicken Sie auf ein Tastenkürzel, um es zu ändern. Drücken Sie während der Aufnahme ⌫, um es zu entfernen.</translation>
+        </message>
+        <message>
+            <source>On this Wayland desktop they work only while an X11 window has the keyboard.</source>
+            <comment>Shortcuts settings: added to the number-shortcuts subtitle in a Wayland session, where these keys are heard over X11 (XWayland) windows only</comment>
+            <translation>In dieser Wayland-Arbeitsumgebung wirken sie nur, solange ein X11-Fenster die Tastatur hat.</translation>
         </message>
     </context>
     <context>
@@ -4991,6 +5001,11 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>General settings: subtitle of the input method search switch</extracomment>
             <translation>Ergebnisse aktualisieren sich bei der Eingabe mit einer Eingabemethode schon vor der Bestätigung der Umwandlung.</translation>
         </message>
+        <message>
+            <source>Your compositor does not start autostart entries: add “exec tovanel” to its configuration instead.</source>
+            <extracomment>General settings: subtitle of the start-at-login switch on sway and the other wlroots compositors, which do not start XDG autostart entries; keep “exec tovanel” verbatim</extracomment>
+            <translation>Ihr Compositor startet keine Autostart-Einträge: Fügen Sie stattdessen „exec tovanel“ zu seiner Konfiguration hinzu.</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::HotKeyRecorder</name>
@@ -5154,6 +5169,16 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>Welcome window: the hot-key card's subtitle on a desktop without a tray; "tovanel" is the command</extracomment>
             <translation>Diese Arbeitsumgebung hat keinen Tray: Dieses Tastenkürzel öffnet Tovanel, ebenso ein erneuter Start von tovanel. Klicken Sie darauf, um ein eigenes zu wählen.</translation>
         </message>
+        <message>
+            <source>This desktop has no tray: this hotkey opens Tovanel over X11 windows, and so does running tovanel again. To open Tovanel anywhere, bind “%1” to a key in your desktop’s keyboard settings.</source>
+            <extracomment>Welcome window: the hot-key card's subtitle on a Wayland desktop without a tray and without a shortcuts portal; "tovanel" is the command that starts Tovanel, %1 the command to bind, keep both verbatim</extracomment>
+            <translation>Diese Arbeitsumgebung hat keinen Tray: Dieses Tastenkürzel öffnet Tovanel über X11-Fenstern, ebenso ein erneuter Start von tovanel. Um Tovanel überall zu öffnen, legen Sie „%1“ in den Tastatureinstellungen Ihrer Arbeitsumgebung auf eine Taste.</translation>
+        </message>
+        <message>
+            <source>This time your clipboard history is kept in memory only: unlock the keyring and restart Tovanel to keep it.</source>
+            <extracomment>Welcome window: privacy note, first line, when the keyring gave no keys: nothing is saved this run</extracomment>
+            <translation>Diesmal wird Ihr Zwischenablage-Verlauf nur im Arbeitsspeicher gehalten: Entsperren Sie den Schlüsselbund und starten Sie Tovanel neu, um ihn zu behalten.</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::OnboardingWindowController</name>
@@ -5261,6 +5286,16 @@ General settings: row title of the light/dark choice</extracomment>
             <source>Another app or the desktop is already using %1. Until you record a different shortcut, Tovanel has no global shortcut, and this desktop has no tray — run tovanel again to open it.</source>
             <extracomment>Alert (launch hotkey conflict) on a desktop without a tray: informative text. %1 is the conflicting shortcut, e.g. Alt+Space; "tovanel" is the command that starts Tovanel and stays as it is</extracomment>
             <translation>Eine andere App oder die Arbeitsumgebung verwendet bereits %1. Bis Sie ein anderes Tastenkürzel aufnehmen, hat Tovanel kein globales Tastenkürzel, und diese Arbeitsumgebung hat keinen Tray – starten Sie tovanel erneut, um es zu öffnen.</translation>
+        </message>
+        <message>
+            <source>Your desktop took the paste keys %1</source>
+            <extracomment>Alert title: Tovanel's own paste keys ran a shortcut of the desktop instead of reaching the window. %1 is the chord, e.g. Ctrl+Shift+V</extracomment>
+            <translation>Ihre Arbeitsumgebung hat die Einfügetasten %1 abgefangen</translation>
+        </message>
+        <message>
+            <source>Tovanel pasted with %1, but your desktop runs “%2” for that chord, so the window got nothing. The item is on the clipboard. Bind the command to a chord no application pastes with, such as Super+Shift+V.</source>
+            <extracomment>Alert: informative text. %1 is the chord Tovanel typed to paste (e.g. Ctrl+Shift+V), %2 the command the desktop runs for that chord (e.g. tovanel --toggle)</extracomment>
+            <translation>Tovanel hat mit %1 eingefügt, aber Ihre Arbeitsumgebung führt für diese Tastenkombination „%2“ aus, daher hat das Fenster nichts erhalten. Der Eintrag liegt in der Zwischenablage. Legen Sie den Befehl auf eine Tastenkombination, mit der keine App einfügt, etwa Super+Shift+V.</translation>
         </message>
     </context>
     <context>

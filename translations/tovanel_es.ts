@@ -2259,6 +2259,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <comment>Empty list button clearing the narrowing</comment>
             <translation>Quitar filtro</translation>
         </message>
+        <message>
+            <source>The keyring gave Tovanel no keys: this time your history is kept in memory only and is lost when Tovanel quits.</source>
+            <comment>Empty history hint when the keyring gave no keys and nothing of this run is saved</comment>
+            <translation>El depósito de claves no dio claves a Tovanel: esta vez tu historial se guarda solo en memoria y se pierde al salir de Tovanel.</translation>
+        </message>
     </context>
     <context>
         <name>NoteEditor</name>
@@ -3414,6 +3419,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>Click a shortcut to change it. Press ⌫ while recording to clear one.</source>
             <comment>Shortcuts settings: footer hint</comment>
             <translation>Haz clic en un atajo para cambiarlo. Pulsa ⌫ mientras grabas para borrarlo.</translation>
+        </message>
+        <message>
+            <source>On this Wayland desktop they work only while an X11 window has the keyboard.</source>
+            <comment>Shortcuts settings: added to the number-shortcuts subtitle in a Wayland session, where these keys are heard over X11 (XWayland) windows only</comment>
+            <translation>En este escritorio Wayland solo funcionan mientras una ventana X11 tiene el teclado.</translation>
         </message>
     </context>
     <context>
@@ -4991,6 +5001,11 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>General settings: subtitle of the input method search switch</extracomment>
             <translation>Los resultados se actualizan mientras escribes con un método de entrada, antes de confirmar la conversión.</translation>
         </message>
+        <message>
+            <source>Your compositor does not start autostart entries: add “exec tovanel” to its configuration instead.</source>
+            <extracomment>General settings: subtitle of the start-at-login switch on sway and the other wlroots compositors, which do not start XDG autostart entries; keep “exec tovanel” verbatim</extracomment>
+            <translation>Tu compositor no inicia las entradas de inicio automático: añade «exec tovanel» a su configuración.</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::HotKeyRecorder</name>
@@ -5154,6 +5169,16 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>Welcome window: the hot-key card's subtitle on a desktop without a tray; "tovanel" is the command</extracomment>
             <translation>Este escritorio no tiene bandeja: este atajo abre Tovanel, igual que ejecutar tovanel de nuevo. Haz clic en él para elegir el tuyo.</translation>
         </message>
+        <message>
+            <source>This desktop has no tray: this hotkey opens Tovanel over X11 windows, and so does running tovanel again. To open Tovanel anywhere, bind “%1” to a key in your desktop’s keyboard settings.</source>
+            <extracomment>Welcome window: the hot-key card's subtitle on a Wayland desktop without a tray and without a shortcuts portal; "tovanel" is the command that starts Tovanel, %1 the command to bind, keep both verbatim</extracomment>
+            <translation>Este escritorio no tiene bandeja: este atajo abre Tovanel sobre ventanas X11, igual que ejecutar tovanel de nuevo. Para abrir Tovanel en cualquier lugar, asigna «%1» a una tecla en los ajustes de teclado de tu escritorio.</translation>
+        </message>
+        <message>
+            <source>This time your clipboard history is kept in memory only: unlock the keyring and restart Tovanel to keep it.</source>
+            <extracomment>Welcome window: privacy note, first line, when the keyring gave no keys: nothing is saved this run</extracomment>
+            <translation>Esta vez tu historial del portapapeles se guarda solo en memoria: desbloquea el depósito de claves y reinicia Tovanel para conservarlo.</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::OnboardingWindowController</name>
@@ -5261,6 +5286,16 @@ General settings: row title of the light/dark choice</extracomment>
             <source>Another app or the desktop is already using %1. Until you record a different shortcut, Tovanel has no global shortcut, and this desktop has no tray — run tovanel again to open it.</source>
             <extracomment>Alert (launch hotkey conflict) on a desktop without a tray: informative text. %1 is the conflicting shortcut, e.g. Alt+Space; "tovanel" is the command that starts Tovanel and stays as it is</extracomment>
             <translation>Otra app o el escritorio ya usa %1. Hasta que grabes otro atajo, Tovanel no tendrá atajo global, y este escritorio no tiene bandeja: ejecuta tovanel de nuevo para abrirlo.</translation>
+        </message>
+        <message>
+            <source>Your desktop took the paste keys %1</source>
+            <extracomment>Alert title: Tovanel's own paste keys ran a shortcut of the desktop instead of reaching the window. %1 is the chord, e.g. Ctrl+Shift+V</extracomment>
+            <translation>Tu escritorio se quedó con las teclas de pegar %1</translation>
+        </message>
+        <message>
+            <source>Tovanel pasted with %1, but your desktop runs “%2” for that chord, so the window got nothing. The item is on the clipboard. Bind the command to a chord no application pastes with, such as Super+Shift+V.</source>
+            <extracomment>Alert: informative text. %1 is the chord Tovanel typed to paste (e.g. Ctrl+Shift+V), %2 the command the desktop runs for that chord (e.g. tovanel --toggle)</extracomment>
+            <translation>Tovanel pegó con %1, pero tu escritorio ejecuta «%2» con esa combinación, así que la ventana no recibió nada. El elemento está en el portapapeles. Asigna el comando a una combinación con la que ninguna app pegue, como Super+Shift+V.</translation>
         </message>
     </context>
     <context>

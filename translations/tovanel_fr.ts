@@ -2259,6 +2259,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <comment>Empty list button clearing the narrowing</comment>
             <translation>Effacer le filtre</translation>
         </message>
+        <message>
+            <source>The keyring gave Tovanel no keys: this time your history is kept in memory only and is lost when Tovanel quits.</source>
+            <comment>Empty history hint when the keyring gave no keys and nothing of this run is saved</comment>
+            <translation>Le trousseau de clés n’a donné aucune clé à Tovanel : cette fois, votre historique n’est conservé qu’en mémoire et sera perdu à la fermeture de Tovanel.</translation>
+        </message>
     </context>
     <context>
         <name>NoteEditor</name>
@@ -3414,6 +3419,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>Click a shortcut to change it. Press ⌫ while recording to clear one.</source>
             <comment>Shortcuts settings: footer hint</comment>
             <translation>Cliquez sur un raccourci pour le modifier. Appuyez sur ⌫ pendant l’enregistrement pour l’effacer.</translation>
+        </message>
+        <message>
+            <source>On this Wayland desktop they work only while an X11 window has the keyboard.</source>
+            <comment>Shortcuts settings: added to the number-shortcuts subtitle in a Wayland session, where these keys are heard over X11 (XWayland) windows only</comment>
+            <translation>Sur ce bureau Wayland, ils ne fonctionnent que lorsqu’une fenêtre X11 a le clavier.</translation>
         </message>
     </context>
     <context>
@@ -4991,6 +5001,11 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>General settings: subtitle of the input method search switch</extracomment>
             <translation>Les résultats se mettent à jour pendant la saisie avec une méthode d’entrée, avant la validation de la conversion.</translation>
         </message>
+        <message>
+            <source>Your compositor does not start autostart entries: add “exec tovanel” to its configuration instead.</source>
+            <extracomment>General settings: subtitle of the start-at-login switch on sway and the other wlroots compositors, which do not start XDG autostart entries; keep “exec tovanel” verbatim</extracomment>
+            <translation>Votre compositeur ne lance pas les entrées de démarrage automatique : ajoutez plutôt « exec tovanel » à sa configuration.</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::HotKeyRecorder</name>
@@ -5154,6 +5169,16 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>Welcome window: the hot-key card's subtitle on a desktop without a tray; "tovanel" is the command</extracomment>
             <translation>Ce bureau n’a pas de zone de notification : ce raccourci ouvre Tovanel, tout comme relancer tovanel. Cliquez dessus pour choisir le vôtre.</translation>
         </message>
+        <message>
+            <source>This desktop has no tray: this hotkey opens Tovanel over X11 windows, and so does running tovanel again. To open Tovanel anywhere, bind “%1” to a key in your desktop’s keyboard settings.</source>
+            <extracomment>Welcome window: the hot-key card's subtitle on a Wayland desktop without a tray and without a shortcuts portal; "tovanel" is the command that starts Tovanel, %1 the command to bind, keep both verbatim</extracomment>
+            <translation>Ce bureau n’a pas de zone de notification : ce raccourci ouvre Tovanel au-dessus des fenêtres X11, tout comme relancer tovanel. Pour ouvrir Tovanel partout, associez « %1 » à une touche dans les réglages du clavier de votre bureau.</translation>
+        </message>
+        <message>
+            <source>This time your clipboard history is kept in memory only: unlock the keyring and restart Tovanel to keep it.</source>
+            <extracomment>Welcome window: privacy note, first line, when the keyring gave no keys: nothing is saved this run</extracomment>
+            <translation>Cette fois, votre historique du presse-papiers n’est conservé qu’en mémoire : déverrouillez le trousseau de clés et redémarrez Tovanel pour le garder.</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::OnboardingWindowController</name>
@@ -5261,6 +5286,16 @@ General settings: row title of the light/dark choice</extracomment>
             <source>Another app or the desktop is already using %1. Until you record a different shortcut, Tovanel has no global shortcut, and this desktop has no tray — run tovanel again to open it.</source>
             <extracomment>Alert (launch hotkey conflict) on a desktop without a tray: informative text. %1 is the conflicting shortcut, e.g. Alt+Space; "tovanel" is the command that starts Tovanel and stays as it is</extracomment>
             <translation>Une autre app ou le bureau utilise déjà %1. Tant que vous n’enregistrez pas un autre raccourci, Tovanel n’a pas de raccourci global, et ce bureau n’a pas de zone de notification — relancez tovanel pour l’ouvrir.</translation>
+        </message>
+        <message>
+            <source>Your desktop took the paste keys %1</source>
+            <extracomment>Alert title: Tovanel's own paste keys ran a shortcut of the desktop instead of reaching the window. %1 is the chord, e.g. Ctrl+Shift+V</extracomment>
+            <translation>Votre bureau a intercepté les touches de collage %1</translation>
+        </message>
+        <message>
+            <source>Tovanel pasted with %1, but your desktop runs “%2” for that chord, so the window got nothing. The item is on the clipboard. Bind the command to a chord no application pastes with, such as Super+Shift+V.</source>
+            <extracomment>Alert: informative text. %1 is the chord Tovanel typed to paste (e.g. Ctrl+Shift+V), %2 the command the desktop runs for that chord (e.g. tovanel --toggle)</extracomment>
+            <translation>Tovanel a collé avec %1, mais votre bureau lance « %2 » pour cette combinaison : la fenêtre n’a rien reçu. L’élément est dans le presse-papiers. Associez la commande à une combinaison avec laquelle aucune app ne colle, comme Super+Shift+V.</translation>
         </message>
     </context>
     <context>

@@ -2245,6 +2245,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <comment>Empty list button clearing the narrowing</comment>
             <translation>フィルターをクリア</translation>
         </message>
+        <message>
+            <source>The keyring gave Tovanel no keys: this time your history is kept in memory only and is lost when Tovanel quits.</source>
+            <comment>Empty history hint when the keyring gave no keys and nothing of this run is saved</comment>
+            <translation>キーリングから Tovanel に鍵が渡されませんでした。今回は履歴がメモリ上にのみ保持され、Tovanel を終了すると失われます。</translation>
+        </message>
     </context>
     <context>
         <name>NoteEditor</name>
@@ -3392,6 +3397,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>Click a shortcut to change it. Press ⌫ while recording to clear one.</source>
             <comment>Shortcuts settings: footer hint</comment>
             <translation>ショートカットをクリックすると変更できます。記録中に ⌫ を押すとクリアされます。</translation>
+        </message>
+        <message>
+            <source>On this Wayland desktop they work only while an X11 window has the keyboard.</source>
+            <comment>Shortcuts settings: added to the number-shortcuts subtitle in a Wayland session, where these keys are heard over X11 (XWayland) windows only</comment>
+            <translation>この Wayland デスクトップでは、X11 のウィンドウがキーボードを持っているときだけ働きます。</translation>
         </message>
     </context>
     <context>
@@ -4950,6 +4960,11 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>General settings: subtitle of the input method search switch</extracomment>
             <translation>インプットメソッドでの入力中、変換を確定する前から結果が更新されます。</translation>
         </message>
+        <message>
+            <source>Your compositor does not start autostart entries: add “exec tovanel” to its configuration instead.</source>
+            <extracomment>General settings: subtitle of the start-at-login switch on sway and the other wlroots compositors, which do not start XDG autostart entries; keep “exec tovanel” verbatim</extracomment>
+            <translation>お使いのコンポジターは自動起動の項目を起動しません。代わりにその設定に「exec tovanel」を追加してください。</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::HotKeyRecorder</name>
@@ -5113,6 +5128,16 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>Welcome window: the hot-key card's subtitle on a desktop without a tray; "tovanel" is the command</extracomment>
             <translation>このデスクトップにはトレイがありません。このホットキーで Tovanel が開き、tovanel をもう一度実行しても開きます。クリックすると好きなキーに変更できます。</translation>
         </message>
+        <message>
+            <source>This desktop has no tray: this hotkey opens Tovanel over X11 windows, and so does running tovanel again. To open Tovanel anywhere, bind “%1” to a key in your desktop’s keyboard settings.</source>
+            <extracomment>Welcome window: the hot-key card's subtitle on a Wayland desktop without a tray and without a shortcuts portal; "tovanel" is the command that starts Tovanel, %1 the command to bind, keep both verbatim</extracomment>
+            <translation>このデスクトップにはトレイがありません。このホットキーは X11 のウィンドウの上で Tovanel を開き、tovanel をもう一度実行しても開きます。どこでも Tovanel を開くには、デスクトップのキーボード設定で「%1」をキーに割り当ててください。</translation>
+        </message>
+        <message>
+            <source>This time your clipboard history is kept in memory only: unlock the keyring and restart Tovanel to keep it.</source>
+            <extracomment>Welcome window: privacy note, first line, when the keyring gave no keys: nothing is saved this run</extracomment>
+            <translation>今回はクリップボード履歴がメモリ上にのみ保持されます。残すには、キーリングのロックを解除して Tovanel を再起動してください。</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::OnboardingWindowController</name>
@@ -5217,6 +5242,16 @@ General settings: row title of the light/dark choice</extracomment>
             <source>Another app or the desktop is already using %1. Until you record a different shortcut, Tovanel has no global shortcut, and this desktop has no tray — run tovanel again to open it.</source>
             <extracomment>Alert (launch hotkey conflict) on a desktop without a tray: informative text. %1 is the conflicting shortcut, e.g. Alt+Space; "tovanel" is the command that starts Tovanel and stays as it is</extracomment>
             <translation>%1 はほかのアプリまたはデスクトップがすでに使用しています。別のショートカットを記録するまで Tovanel にはグローバルショートカットがなく、このデスクトップにはトレイもありません — tovanel をもう一度実行すると開きます。</translation>
+        </message>
+        <message>
+            <source>Your desktop took the paste keys %1</source>
+            <extracomment>Alert title: Tovanel's own paste keys ran a shortcut of the desktop instead of reaching the window. %1 is the chord, e.g. Ctrl+Shift+V</extracomment>
+            <translation>デスクトップが貼り付けのキー %1 を横取りしました</translation>
+        </message>
+        <message>
+            <source>Tovanel pasted with %1, but your desktop runs “%2” for that chord, so the window got nothing. The item is on the clipboard. Bind the command to a chord no application pastes with, such as Super+Shift+V.</source>
+            <extracomment>Alert: informative text. %1 is the chord Tovanel typed to paste (e.g. Ctrl+Shift+V), %2 the command the desktop runs for that chord (e.g. tovanel --toggle)</extracomment>
+            <translation>Tovanel は %1 で貼り付けましたが、デスクトップがそのキーの組み合わせで「%2」を実行したため、ウィンドウには何も届きませんでした。項目はクリップボードにあります。どのアプリも貼り付けに使わない組み合わせ（Super+Shift+V など）にコマンドを割り当ててください。</translation>
         </message>
     </context>
     <context>

@@ -2245,6 +2245,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <comment>Empty list button clearing the narrowing</comment>
             <translation>필터 지우기</translation>
         </message>
+        <message>
+            <source>The keyring gave Tovanel no keys: this time your history is kept in memory only and is lost when Tovanel quits.</source>
+            <comment>Empty history hint when the keyring gave no keys and nothing of this run is saved</comment>
+            <translation>키링이 Tovanel에 키를 주지 않았습니다. 이번에는 기록이 메모리에만 보관되며 Tovanel을 종료하면 사라집니다.</translation>
+        </message>
     </context>
     <context>
         <name>NoteEditor</name>
@@ -3392,6 +3397,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>Click a shortcut to change it. Press ⌫ while recording to clear one.</source>
             <comment>Shortcuts settings: footer hint</comment>
             <translation>단축키를 클릭하여 변경합니다. 기록 중에 ⌫를 누르면 지워집니다.</translation>
+        </message>
+        <message>
+            <source>On this Wayland desktop they work only while an X11 window has the keyboard.</source>
+            <comment>Shortcuts settings: added to the number-shortcuts subtitle in a Wayland session, where these keys are heard over X11 (XWayland) windows only</comment>
+            <translation>이 Wayland 데스크톱에서는 X11 창이 키보드를 가지고 있을 때만 동작합니다.</translation>
         </message>
     </context>
     <context>
@@ -4950,6 +4960,11 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>General settings: subtitle of the input method search switch</extracomment>
             <translation>입력기로 입력할 때 변환을 확정하기 전에도 결과가 갱신됩니다.</translation>
         </message>
+        <message>
+            <source>Your compositor does not start autostart entries: add “exec tovanel” to its configuration instead.</source>
+            <extracomment>General settings: subtitle of the start-at-login switch on sway and the other wlroots compositors, which do not start XDG autostart entries; keep “exec tovanel” verbatim</extracomment>
+            <translation>사용 중인 컴포지터는 자동 시작 항목을 실행하지 않습니다. 대신 설정에 “exec tovanel”을 추가하십시오.</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::HotKeyRecorder</name>
@@ -5113,6 +5128,16 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>Welcome window: the hot-key card's subtitle on a desktop without a tray; "tovanel" is the command</extracomment>
             <translation>이 데스크톱에는 트레이가 없습니다. 이 단축키나 tovanel을 다시 실행하면 Tovanel이 열립니다. 클릭하면 원하는 키로 바꿀 수 있습니다.</translation>
         </message>
+        <message>
+            <source>This desktop has no tray: this hotkey opens Tovanel over X11 windows, and so does running tovanel again. To open Tovanel anywhere, bind “%1” to a key in your desktop’s keyboard settings.</source>
+            <extracomment>Welcome window: the hot-key card's subtitle on a Wayland desktop without a tray and without a shortcuts portal; "tovanel" is the command that starts Tovanel, %1 the command to bind, keep both verbatim</extracomment>
+            <translation>이 데스크톱에는 트레이가 없습니다. 이 단축키는 X11 창 위에서 Tovanel을 열고, tovanel을 다시 실행해도 열립니다. 어디서든 Tovanel을 열려면 데스크톱의 키보드 설정에서 “%1” 명령을 키에 지정하십시오.</translation>
+        </message>
+        <message>
+            <source>This time your clipboard history is kept in memory only: unlock the keyring and restart Tovanel to keep it.</source>
+            <extracomment>Welcome window: privacy note, first line, when the keyring gave no keys: nothing is saved this run</extracomment>
+            <translation>이번에는 클립보드 기록이 메모리에만 보관됩니다. 기록을 남기려면 키링의 잠금을 해제하고 Tovanel을 다시 시작하십시오.</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::OnboardingWindowController</name>
@@ -5217,6 +5242,16 @@ General settings: row title of the light/dark choice</extracomment>
             <source>Another app or the desktop is already using %1. Until you record a different shortcut, Tovanel has no global shortcut, and this desktop has no tray — run tovanel again to open it.</source>
             <extracomment>Alert (launch hotkey conflict) on a desktop without a tray: informative text. %1 is the conflicting shortcut, e.g. Alt+Space; "tovanel" is the command that starts Tovanel and stays as it is</extracomment>
             <translation>다른 앱이나 데스크톱이 이미 %1을(를) 사용 중입니다. 다른 단축키를 기록할 때까지 Tovanel에는 전역 단축키가 없고 이 데스크톱에는 트레이도 없습니다 — tovanel을 다시 실행하면 열립니다.</translation>
+        </message>
+        <message>
+            <source>Your desktop took the paste keys %1</source>
+            <extracomment>Alert title: Tovanel's own paste keys ran a shortcut of the desktop instead of reaching the window. %1 is the chord, e.g. Ctrl+Shift+V</extracomment>
+            <translation>데스크톱이 붙여넣기 키 %1을(를) 가로챘습니다</translation>
+        </message>
+        <message>
+            <source>Tovanel pasted with %1, but your desktop runs “%2” for that chord, so the window got nothing. The item is on the clipboard. Bind the command to a chord no application pastes with, such as Super+Shift+V.</source>
+            <extracomment>Alert: informative text. %1 is the chord Tovanel typed to paste (e.g. Ctrl+Shift+V), %2 the command the desktop runs for that chord (e.g. tovanel --toggle)</extracomment>
+            <translation>Tovanel이 %1(으)로 붙여넣었지만 데스크톱이 그 키 조합에 “%2”을(를) 실행하여 창에는 아무것도 전달되지 않았습니다. 항목은 클립보드에 있습니다. 어떤 앱도 붙여넣기에 쓰지 않는 조합(예: Super+Shift+V)에 명령을 지정하십시오.</translation>
         </message>
     </context>
     <context>

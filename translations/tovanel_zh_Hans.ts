@@ -2245,6 +2245,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <comment>Empty list button clearing the narrowing</comment>
             <translation>清除筛选</translation>
         </message>
+        <message>
+            <source>The keyring gave Tovanel no keys: this time your history is kept in memory only and is lost when Tovanel quits.</source>
+            <comment>Empty history hint when the keyring gave no keys and nothing of this run is saved</comment>
+            <translation>密钥环没有向 Tovanel 提供密钥：这次你的历史仅保存在内存中，退出 Tovanel 后将丢失。</translation>
+        </message>
     </context>
     <context>
         <name>NoteEditor</name>
@@ -3392,6 +3397,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>Click a shortcut to change it. Press ⌫ while recording to clear one.</source>
             <comment>Shortcuts settings: footer hint</comment>
             <translation>点击快捷键即可更改。录制时按 ⌫ 可清除。</translation>
+        </message>
+        <message>
+            <source>On this Wayland desktop they work only while an X11 window has the keyboard.</source>
+            <comment>Shortcuts settings: added to the number-shortcuts subtitle in a Wayland session, where these keys are heard over X11 (XWayland) windows only</comment>
+            <translation>在此 Wayland 桌面上，只有 X11 窗口拥有键盘时它们才有效。</translation>
         </message>
     </context>
     <context>
@@ -4950,6 +4960,11 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>General settings: subtitle of the input method search switch</extracomment>
             <translation>使用输入法输入时，在确认转换前结果就会随输入更新。</translation>
         </message>
+        <message>
+            <source>Your compositor does not start autostart entries: add “exec tovanel” to its configuration instead.</source>
+            <extracomment>General settings: subtitle of the start-at-login switch on sway and the other wlroots compositors, which do not start XDG autostart entries; keep “exec tovanel” verbatim</extracomment>
+            <translation>你的合成器不会启动自动启动项：请改为在其配置中添加“exec tovanel”。</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::HotKeyRecorder</name>
@@ -5113,6 +5128,16 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>Welcome window: the hot-key card's subtitle on a desktop without a tray; "tovanel" is the command</extracomment>
             <translation>此桌面没有托盘：按下此快捷键或再次运行 tovanel 都能打开 Tovanel。点击即可更改。</translation>
         </message>
+        <message>
+            <source>This desktop has no tray: this hotkey opens Tovanel over X11 windows, and so does running tovanel again. To open Tovanel anywhere, bind “%1” to a key in your desktop’s keyboard settings.</source>
+            <extracomment>Welcome window: the hot-key card's subtitle on a Wayland desktop without a tray and without a shortcuts portal; "tovanel" is the command that starts Tovanel, %1 the command to bind, keep both verbatim</extracomment>
+            <translation>此桌面没有托盘：此快捷键在 X11 窗口上打开 Tovanel，再次运行 tovanel 也能打开。若要在任何地方打开 Tovanel，请在桌面的键盘设置中将“%1”绑定到某个按键。</translation>
+        </message>
+        <message>
+            <source>This time your clipboard history is kept in memory only: unlock the keyring and restart Tovanel to keep it.</source>
+            <extracomment>Welcome window: privacy note, first line, when the keyring gave no keys: nothing is saved this run</extracomment>
+            <translation>这次你的剪贴板历史仅保存在内存中：要保留它，请解锁密钥环并重新启动 Tovanel。</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::OnboardingWindowController</name>
@@ -5217,6 +5242,16 @@ General settings: row title of the light/dark choice</extracomment>
             <source>Another app or the desktop is already using %1. Until you record a different shortcut, Tovanel has no global shortcut, and this desktop has no tray — run tovanel again to open it.</source>
             <extracomment>Alert (launch hotkey conflict) on a desktop without a tray: informative text. %1 is the conflicting shortcut, e.g. Alt+Space; "tovanel" is the command that starts Tovanel and stays as it is</extracomment>
             <translation>其他应用或桌面已在使用 %1。在你录制其他快捷键之前，Tovanel 没有全局快捷键，而此桌面也没有托盘——再次运行 tovanel 即可打开。</translation>
+        </message>
+        <message>
+            <source>Your desktop took the paste keys %1</source>
+            <extracomment>Alert title: Tovanel's own paste keys ran a shortcut of the desktop instead of reaching the window. %1 is the chord, e.g. Ctrl+Shift+V</extracomment>
+            <translation>桌面截获了粘贴按键 %1</translation>
+        </message>
+        <message>
+            <source>Tovanel pasted with %1, but your desktop runs “%2” for that chord, so the window got nothing. The item is on the clipboard. Bind the command to a chord no application pastes with, such as Super+Shift+V.</source>
+            <extracomment>Alert: informative text. %1 is the chord Tovanel typed to paste (e.g. Ctrl+Shift+V), %2 the command the desktop runs for that chord (e.g. tovanel --toggle)</extracomment>
+            <translation>Tovanel 用 %1 粘贴，但桌面为该组合键运行了“%2”，所以窗口什么也没收到。该条目已在剪贴板上。请将此命令绑定到没有任何应用用来粘贴的组合键，例如 Super+Shift+V。</translation>
         </message>
     </context>
     <context>

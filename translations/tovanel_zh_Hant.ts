@@ -2245,6 +2245,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <comment>Empty list button clearing the narrowing</comment>
             <translation>清除篩選</translation>
         </message>
+        <message>
+            <source>The keyring gave Tovanel no keys: this time your history is kept in memory only and is lost when Tovanel quits.</source>
+            <comment>Empty history hint when the keyring gave no keys and nothing of this run is saved</comment>
+            <translation>鑰匙圈沒有提供金鑰給 Tovanel：這次你的歷史僅保存在記憶體中，結束 Tovanel 後將會遺失。</translation>
+        </message>
     </context>
     <context>
         <name>NoteEditor</name>
@@ -3392,6 +3397,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>Click a shortcut to change it. Press ⌫ while recording to clear one.</source>
             <comment>Shortcuts settings: footer hint</comment>
             <translation>點按快速鍵即可變更。錄製時按 ⌫ 可清除。</translation>
+        </message>
+        <message>
+            <source>On this Wayland desktop they work only while an X11 window has the keyboard.</source>
+            <comment>Shortcuts settings: added to the number-shortcuts subtitle in a Wayland session, where these keys are heard over X11 (XWayland) windows only</comment>
+            <translation>在此 Wayland 桌面上，只有 X11 視窗擁有鍵盤時它們才有效。</translation>
         </message>
     </context>
     <context>
@@ -4950,6 +4960,11 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>General settings: subtitle of the input method search switch</extracomment>
             <translation>使用輸入法輸入時，在確認選字前結果就會隨輸入更新。</translation>
         </message>
+        <message>
+            <source>Your compositor does not start autostart entries: add “exec tovanel” to its configuration instead.</source>
+            <extracomment>General settings: subtitle of the start-at-login switch on sway and the other wlroots compositors, which do not start XDG autostart entries; keep “exec tovanel” verbatim</extracomment>
+            <translation>你的合成器不會啟動自動啟動項目：請改為在其設定中加入「exec tovanel」。</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::HotKeyRecorder</name>
@@ -5113,6 +5128,16 @@ General settings: row title of the light/dark choice</extracomment>
             <extracomment>Welcome window: the hot-key card's subtitle on a desktop without a tray; "tovanel" is the command</extracomment>
             <translation>此桌面沒有系統匣：按下此快速鍵或再次執行 tovanel 都能開啟 Tovanel。點按即可更改。</translation>
         </message>
+        <message>
+            <source>This desktop has no tray: this hotkey opens Tovanel over X11 windows, and so does running tovanel again. To open Tovanel anywhere, bind “%1” to a key in your desktop’s keyboard settings.</source>
+            <extracomment>Welcome window: the hot-key card's subtitle on a Wayland desktop without a tray and without a shortcuts portal; "tovanel" is the command that starts Tovanel, %1 the command to bind, keep both verbatim</extracomment>
+            <translation>此桌面沒有系統匣：此快速鍵在 X11 視窗上開啟 Tovanel，再次執行 tovanel 也能開啟。若要在任何地方開啟 Tovanel，請在桌面的鍵盤設定中將「%1」指派給某個按鍵。</translation>
+        </message>
+        <message>
+            <source>This time your clipboard history is kept in memory only: unlock the keyring and restart Tovanel to keep it.</source>
+            <extracomment>Welcome window: privacy note, first line, when the keyring gave no keys: nothing is saved this run</extracomment>
+            <translation>這次你的剪貼簿歷史僅保存在記憶體中：若要保留，請解鎖鑰匙圈並重新啟動 Tovanel。</translation>
+        </message>
     </context>
     <context>
         <name>tovanel::OnboardingWindowController</name>
@@ -5217,6 +5242,16 @@ General settings: row title of the light/dark choice</extracomment>
             <source>Another app or the desktop is already using %1. Until you record a different shortcut, Tovanel has no global shortcut, and this desktop has no tray — run tovanel again to open it.</source>
             <extracomment>Alert (launch hotkey conflict) on a desktop without a tray: informative text. %1 is the conflicting shortcut, e.g. Alt+Space; "tovanel" is the command that starts Tovanel and stays as it is</extracomment>
             <translation>其他應用程式或桌面已在使用 %1。在你錄製其他快速鍵之前，Tovanel 沒有全域快速鍵，而此桌面也沒有系統匣——再次執行 tovanel 即可開啟。</translation>
+        </message>
+        <message>
+            <source>Your desktop took the paste keys %1</source>
+            <extracomment>Alert title: Tovanel's own paste keys ran a shortcut of the desktop instead of reaching the window. %1 is the chord, e.g. Ctrl+Shift+V</extracomment>
+            <translation>桌面攔截了貼上按鍵 %1</translation>
+        </message>
+        <message>
+            <source>Tovanel pasted with %1, but your desktop runs “%2” for that chord, so the window got nothing. The item is on the clipboard. Bind the command to a chord no application pastes with, such as Super+Shift+V.</source>
+            <extracomment>Alert: informative text. %1 is the chord Tovanel typed to paste (e.g. Ctrl+Shift+V), %2 the command the desktop runs for that chord (e.g. tovanel --toggle)</extracomment>
+            <translation>Tovanel 用 %1 貼上，但桌面為該組合鍵執行了「%2」，所以視窗什麼也沒收到。該項目已在剪貼簿上。請將此指令指派給沒有任何 App 用來貼上的組合鍵，例如 Super+Shift+V。</translation>
         </message>
     </context>
     <context>

@@ -272,6 +272,8 @@ void MenuBarController::createKeyedObjects()
     m_capture->dropMonitor();
     m_storage->createHistoryPersistence();
     m_capture->createMonitor(m_storage->store(), m_storage->persistence(), m_storage->historyInMemoryOnly());
+    // The popup's empty history says it, as the terminal and the welcome window do.
+    m_settings->setHistoryInMemoryOnly(m_storage->historyInMemoryOnly());
     m_storage->configureBlobStore();
     QPointer<MenuBarController> self(this);
     m_storage->createDefinitionStores([self] { return self && self->restoreInFlight(); });
@@ -351,6 +353,7 @@ OnboardingWindowController& MenuBarController::onboardingWindow()
                     self->m_pasteHost->windowFocus().activate(window->winId(), 0, {});
             },
             {},
+            m_storage && m_storage->historyInMemoryOnly(),
         });
         // The hot-key card records the global hot key as the Shortcuts tab does; the card takes the recorder in.
         m_onboarding->setHotKeyRecorder(HotKeyRecorder::forSettings(*m_settings));
@@ -386,7 +389,7 @@ void MenuBarController::showPopup()
 
 void MenuBarController::togglePopupFromCommand()
 {
-    m_popupHost->handleHotKeyPress(PopupHost::HotKeyRoad::desktop);
+    m_popupHost->handleToggleCommand();
 }
 
 void MenuBarController::secondStartRequested()

@@ -22,11 +22,13 @@
 #include "history/HistoryPersistence.h"
 #include "paste/OwnPasteboardWrites.h"
 #include "paste/PasteOrchestrator.h"
+#include "paste/PasteStrokeEcho.h"
 #include "paste/PasteTargetTracker.h"
 #include "paste/UnfocusedPasteChords.h"
 #include "platform/Clock.h"
 #include "platform/FrontmostApplication.h"
 #include "platform/GlobalHotKey.h"
+#include "platform/Log.h"
 #include "platform/Pasteboard.h"
 #include "platform/PasteboardTypes.h"
 #include "platform/WindowFocus.h"
@@ -383,6 +385,44 @@ void PopupHost::handleHotKeyPress(HotKeyRoad road)
     m_lastHotKeyRoad = road;
     m_lastHotKeyPress.start();
     m_popupPresenter->handleHotKeyPress(road == HotKeyRoad::grab ? GlobalHotKey::lastPressTime() : 0);
+}
+
+void PopupHost::handleToggleCommand()
+{
+    const std::optional<KeyStroke> caught = m_pasteOrchestrator
+        ? m_pasteOrchestrator->strokeEcho().takeEcho(m_services.clock.continuousSeconds())
+        : std::nullopt;
+    if (!caught) {
+        handleHotKeyPress(HotKeyRoad::desktop);
+        return;
+    }
+    const QString chord = PasteStrokeEcho::chordName(*caught);
+    const QString command = m_services.toggleCommand.value_or(QStringLiteral("tovanel --toggle"));
+    log::Logger(QStringLiteral("paste"))
+        .error(QStringLiteral("the paste stroke %1 ran the desktop's shortcut for \"%2\" instead of reaching the "
+                              "window: not reopening the popup")
+                   .arg(chord, command));
+    auto* box = new QMessageBox;
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setObjectName(QStringLiteral("alert.pasteStrokeTaken"));
+    fillPasteStrokeTakenAlert(*box, chord, command);
+    box->open();
+}
+
+void PopupHost::fillPasteStrokeTakenAlert(QMessageBox& box, const QString& chord, const QString& command)
+{
+    box.setIcon(QMessageBox::Warning);
+    box.setWindowTitle(QStringLiteral("Tovanel"));
+    //: Alert title: Tovanel's own paste keys ran a shortcut of the desktop instead of reaching the window. %1 is the
+    //: chord, e.g. Ctrl+Shift+V
+    box.setText(tr("Your desktop took the paste keys %1").arg(chord));
+    //: Alert: informative text. %1 is the chord Tovanel typed to paste (e.g. Ctrl+Shift+V), %2 the command the
+    //: desktop runs for that chord (e.g. tovanel --toggle)
+    box.setInformativeText(tr("Tovanel pasted with %1, but your desktop runs “%2” for that chord, so the window got "
+                              "nothing. The item is on the clipboard. Bind the command to a chord no application "
+                              "pastes with, such as Super+Shift+V.")
+                               .arg(chord, command));
+    box.setStandardButtons(QMessageBox::Ok);
 }
 
 void PopupHost::noteStartupFinished()

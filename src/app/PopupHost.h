@@ -138,6 +138,12 @@ public:
     // keyboard settings running the toggle command).
     enum class HotKeyRoad { grab, desktop };
     void handleHotKeyPress(HotKeyRoad road = HotKeyRoad::grab);
+    // The toggle command (`tovanel --toggle`) arrived. Right after Tovanel's own paste stroke, with nothing read by
+    // the window it went to, it is that stroke caught by the desktop's shortcut on the same chord: Tovanel says so
+    // instead of reopening the popup.
+    void handleToggleCommand();
+    // Fills the alert shown then: the chord Tovanel pasted with and the command the desktop runs for it.
+    static void fillPasteStrokeTakenAlert(QMessageBox& box, const QString& chord, const QString& command);
     // The popup's request to recognise the text in an image item: only an image item with a blob file is recognised;
     // for any other nothing happens and nothing is shown.
     void recognizeTextInImage(const ClipboardEntry& item);

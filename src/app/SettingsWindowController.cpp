@@ -27,11 +27,15 @@ const QString kFrameKey = QStringLiteral("TovanelSettingsWindow");
 // The top-level window around the settings root: reports its closing and keeps its size above the minimum. Escape and
 // Ctrl+W close it, as they close a preferences window on this desktop. Escape does once no control of it took the key;
 // Ctrl+W is a window shortcut, so that it closes the window from every control, a picker (which would take it as a
-// letter to search its entries) included. An armed shortcut recorder keeps both: it takes the shortcut override.
+// letter to search its entries) included. An armed shortcut recorder keeps both: it takes the shortcut override. A
+// dialog to the window manager: a tiling one (sway, i3) floats it at its own size instead of squeezing it into a
+// column beside the others.
 class SettingsWindow final : public QWidget {
 public:
     explicit SettingsWindow(std::function<void()> closed)
-        : QWidget(nullptr, Qt::Window)
+        : QWidget(nullptr,
+            Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
+                | Qt::WindowMaximizeButtonHint)
         , m_closed(std::move(closed))
     {
         auto* closing = new QShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_W), this);

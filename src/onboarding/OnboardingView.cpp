@@ -178,8 +178,11 @@ QWidget* OnboardingView::buildNote()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(3);
     //: Welcome window: privacy note, first line
-    column->addWidget(
-        new InkLabel(tr("Your clipboard history is stored on this computer."), uiFont(11), Palette::textQuaternary()));
+    m_storageNote
+        = new InkLabel(tr("Your clipboard history is stored on this computer."), uiFont(11), Palette::textQuaternary());
+    m_storageNote->setObjectName(QStringLiteral("onboarding.storageNote"));
+    m_storageNote->setWordWrap(true);
+    column->addWidget(m_storageNote);
     auto* line = new QHBoxLayout;
     line->setSpacing(4);
     line->addStretch(1);
@@ -215,6 +218,13 @@ void OnboardingView::applyHotKeyState()
         //: Welcome window: the hot-key card's subtitle on a desktop without a tray while the hot key is taken;
         //: "tovanel" is the command that starts Tovanel
         subtitle = tr("This desktop has no tray: running tovanel again opens Tovanel.");
+    } else if (m_settings.trayUnavailable() && m_settings.hotKeyRoute().kind == HotKeyRoute::Kind::xwaylandOnly) {
+        //: Welcome window: the hot-key card's subtitle on a Wayland desktop without a tray and without a shortcuts
+        //: portal; "tovanel" is the command that starts Tovanel, %1 the command to bind, keep both verbatim
+        subtitle
+            = tr("This desktop has no tray: this hotkey opens Tovanel over X11 windows, and so does running "
+                 "tovanel again. To open Tovanel anywhere, bind “%1” to a key in your desktop’s keyboard settings.")
+                  .arg(m_settings.hotKeyRoute().toggleCommand);
     } else if (m_settings.trayUnavailable()) {
         //: Welcome window: the hot-key card's subtitle on a desktop without a tray; "tovanel" is the command
         subtitle = tr("This desktop has no tray: this hotkey opens Tovanel, and so does running tovanel again. Click "
@@ -228,6 +238,20 @@ void OnboardingView::applyHotKeyState()
     m_hotKeyCard->setContent(
         QStringLiteral("command"), SchemeColor::same(Qt::black), tr("Open your history anywhere"), subtitle);
     m_hotKeyNote->setVisible(taken);
+}
+
+void OnboardingView::setHistoryInMemoryOnly(bool inMemoryOnly)
+{
+    m_storageNote->setText(inMemoryOnly
+            //: Welcome window: privacy note, first line, when the keyring gave no keys: nothing is saved this run
+            ? tr("This time your clipboard history is kept in memory only: unlock the keyring and restart Tovanel to "
+                 "keep it.")
+            : tr("Your clipboard history is stored on this computer."));
+}
+
+QString OnboardingView::storageNote() const
+{
+    return m_storageNote->text();
 }
 
 void OnboardingView::setHotKeyRecorder(QWidget* recorder)

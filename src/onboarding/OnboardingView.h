@@ -6,6 +6,8 @@
 
 class QTimer;
 
+class QLabel;
+
 namespace tovanel {
 
 class AccentFillButton;
@@ -32,6 +34,10 @@ public:
 
     // Puts the hot-key recorder into the hot-key card in place of the key caps of the current hot key.
     void setHotKeyRecorder(QWidget* recorder);
+    // Without the key store's keys the history of this run is not saved: the privacy note says so instead of saying
+    // that it is stored on this computer.
+    void setHistoryInMemoryOnly(bool inMemoryOnly);
+    QString storageNote() const;
 
     bool axTrusted() const { return m_trusted; }
     // One tick of the trust poll (the timer's, and tests').
@@ -64,6 +70,7 @@ private:
     QTimer* m_poll;
     OnboardingCard* m_hotKeyCard = nullptr;
     QWidget* m_hotKeyNote = nullptr;
+    QLabel* m_storageNote = nullptr;
     OnboardingCard* m_pasteCard = nullptr;
     AccentFillButton* m_grant = nullptr;
     AccentFillButton* m_final = nullptr;

@@ -64,7 +64,8 @@ void OnboardingWindowController::show()
         m_window->setObjectName(QStringLiteral("onboarding.window"));
         //: Title of the first-run window (the same text is its headline)
         m_window->setWindowTitle(tr("Welcome to Tovanel"));
-        m_window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+        // A dialog to the window manager: a tiling one floats it at its own size rather than over the whole screen.
+        m_window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
         auto* layout = new QVBoxLayout(m_window.get());
         layout->setContentsMargins(0, 0, 0, 0);
@@ -74,6 +75,7 @@ void OnboardingWindowController::show()
         });
         if (m_recorder)
             m_view->setHotKeyRecorder(m_recorder);
+        m_view->setHistoryInMemoryOnly(m_s.historyInMemoryOnly);
         // In a scroll area: on a screen smaller than the view (a scale of 2) the window stays within the screen
         // and the view scrolls.
         auto* scroll = new QScrollArea(m_window.get());

@@ -33,6 +33,8 @@ public:
         std::function<void(QWidget* window)> activate;
         // The screen to centre on (none: the one under the pointer).
         std::function<QScreen*()> screen;
+        // The key store gave no keys: this run's history is kept in memory only.
+        bool historyInMemoryOnly = false;
     };
 
     explicit OnboardingWindowController(Services services, QObject* parent = nullptr);

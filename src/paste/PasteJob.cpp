@@ -7,6 +7,7 @@
 #include "paste/PasteOrchestrator.h"
 #include "paste/PasteService.h"
 #include "paste/PasteToasts.h"
+#include "platform/Clock.h"
 #include "platform/Diagnostics.h"
 #include "platform/KeyStrokeSink.h"
 #include "platform/Log.h"
@@ -331,6 +332,7 @@ void PasteJob::offerPrimary()
                   const std::shared_ptr<PasteJob> job = weak.lock();
                   if (job && job->orchestratorAlive()) {
                       job->m_targetRead = true;
+                      job->m_orchestrator.m_strokeEcho.targetRead();
                       if (job->m_restoreWaitOver) {
                           job->awaitTargetRead();
                       }
@@ -357,7 +359,11 @@ void PasteJob::sendStroke()
 {
     PasteOrchestrator& o = m_orchestrator;
     if (m_raiseVerified && m_sendPermitted) {
-        m_token.strokeSent = o.m_service->sendPaste(m_useControl);
+        KeyStroke stroke;
+        m_token.strokeSent = o.m_service->sendPaste(m_useControl, &stroke);
+        if (m_token.strokeSent) {
+            o.m_strokeEcho.strokePosted(stroke, o.m_clock.continuousSeconds());
+        }
         // The target reads what we pasted only once it handles the stroke: the restore waits for that read.
         m_servedConnection
             = QObject::connect(&o.m_pasteboard, &Pasteboard::ownDataServed, &o.m_pasteboard, [weak = weak_from_this()] {

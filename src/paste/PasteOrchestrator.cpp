@@ -61,6 +61,8 @@ PasteOrchestrator::PasteOrchestrator(PasteHost& host, Services services, QString
         &PasteLoads::loadRichSnapshot,
         &PasteLoads::loadReadablePath,
     });
+    // Any read of what we wrote means the last stroke reached its window, whether or not its job still waits.
+    connect(&m_pasteboard, &Pasteboard::ownDataServed, this, [this] { m_strokeEcho.targetRead(); });
 }
 
 void PasteOrchestrator::setLoaders(PasteLoads::Loaders loaders)

@@ -4,6 +4,7 @@
 #include "paste/PasteLoads.h"
 #include "paste/PasteOptions.h"
 #include "paste/PasteRestoreLedger.h"
+#include "paste/PasteStrokeEcho.h"
 #include "paste/SerialAsyncQueue.h"
 #include "platform/FrontmostApplication.h"
 #include "platform/Pasteboard.h"
@@ -90,6 +91,8 @@ public:
     // Own writes of the popup's copy actions (each runs the own-write hook).
     OwnPasteboardWrites& ownWrites() const { return *m_ownWrites; }
     PasteService& service() const { return *m_service; }
+    // The last paste stroke, for a toggle command that arrives right after it (a desktop shortcut on its chord).
+    PasteStrokeEcho& strokeEcho() { return m_strokeEcho; }
 
     // Follows activations of other applications (adoptPreviousApp for each).
     void observeFrontmostApp();
@@ -156,6 +159,7 @@ private:
     // What PRIMARY held before a paste offered the item there (one item, without types when it held nothing).
     PasteRestoreLedger<PasteboardItemData> m_primaryLedger;
     bool m_pasteInFlight = false;
+    PasteStrokeEcho m_strokeEcho;
     std::optional<RunningApplication> m_previousApp;
     std::optional<FocusedWindow> m_previousAppFocusedWindow;
     std::shared_ptr<PendingRead> m_pendingRead;

@@ -233,7 +233,7 @@ KeyStroke PasteService::pasteStroke(bool control, const std::optional<QString>& 
     return stroke;
 }
 
-bool PasteService::sendPaste(bool control)
+bool PasteService::sendPaste(bool control, KeyStroke* posted)
 {
     const bool trusted = m_keys.canPost();
     const std::optional<RunningApplication> front = m_frontmost.frontmost();
@@ -246,9 +246,13 @@ bool PasteService::sendPaste(bool control)
         pasteLogger().error(QStringLiteral("sendPaste: NOT accessibility-trusted — prompting & bailing"));
         return false;
     }
-    if (!m_keys.post(pasteStroke(control, identifier))) {
+    const KeyStroke stroke = pasteStroke(control, identifier);
+    if (!m_keys.post(stroke)) {
         pasteLogger().error(QStringLiteral("sendPaste: CGEvent construction failed (down=false up=false) — not sent"));
         return false;
+    }
+    if (posted != nullptr) {
+        *posted = stroke;
     }
     if (diagnosticsEnabled()) {
         pasteLogger().info(QStringLiteral("sendPaste: posted %1 (down=true up=true)")

@@ -61,8 +61,9 @@ public:
     // Types the paste stroke into the application in front: with `control`, a literal Ctrl+V (the control
     // character a terminal program reads); otherwise the application's own paste key: its family's for a terminal
     // (Ctrl+Shift+V, or Shift+Insert for those that paste PRIMARY, which the caller fills first) and Ctrl+V
-    // elsewhere. False, with nothing typed, when strokes cannot be posted in this session.
-    bool sendPaste(bool control);
+    // elsewhere. False, with nothing typed, when strokes cannot be posted in this session; else the stroke typed goes
+    // to `posted` when given.
+    bool sendPaste(bool control, KeyStroke* posted = nullptr);
 
     // The stroke sendPaste types for the application.
     static KeyStroke pasteStroke(bool control, const std::optional<QString>& frontmostIdentifier);

@@ -107,6 +107,14 @@ void AppSettings::setTrayUnavailable(bool value)
     Q_EMIT trayUnavailableChanged();
 }
 
+void AppSettings::setHistoryInMemoryOnly(bool value)
+{
+    if (m_historyInMemoryOnly == value)
+        return;
+    m_historyInMemoryOnly = value;
+    Q_EMIT historyInMemoryOnlyChanged();
+}
+
 void AppSettings::setPopupLayoutResetTick(quint64 value)
 {
     m_popupLayoutResetTick = value;

@@ -143,6 +143,8 @@ public:
     // How the hot key reaches us in this session (not stored: the launch finds it out).
     const HotKeyRoute& hotKeyRoute() const { return m_hotKeyRoute; }
     bool trayUnavailable() const { return m_trayUnavailable; }
+    // Not stored: the key store gave no keys, and this run's history is kept in memory only.
+    bool historyInMemoryOnly() const { return m_historyInMemoryOnly; }
     const PopupBindings& popupBindings() const { return m_popupBindings; }
     WebSearchEngine webSearchEngine() const { return m_webSearchEngine; }
     ListTextWeight listTextWeight() const { return m_listTextWeight; }
@@ -197,6 +199,7 @@ public:
     void setHotKeyUnavailable(bool value);
     void setHotKeyRoute(const HotKeyRoute& route);
     void setTrayUnavailable(bool value);
+    void setHistoryInMemoryOnly(bool value);
     void setPopupBindings(const PopupBindings& value);
     void setWebSearchEngine(WebSearchEngine value);
     void setListTextWeight(ListTextWeight value);
@@ -316,6 +319,7 @@ Q_SIGNALS:
     void hotKeyUnavailableChanged();
     void hotKeyRouteChanged();
     void trayUnavailableChanged();
+    void historyInMemoryOnlyChanged();
     void popupBindingsChanged();
     void webSearchEngineChanged();
     void listTextWeightChanged();
@@ -389,6 +393,7 @@ private:
     bool m_hotKeyUnavailable = false;
     HotKeyRoute m_hotKeyRoute;
     bool m_trayUnavailable = false;
+    bool m_historyInMemoryOnly = false;
     PopupBindings m_popupBindings {};
     WebSearchEngine m_webSearchEngine {};
     ListTextWeight m_listTextWeight {};

@@ -208,15 +208,21 @@ QString keepOnTopSubtitle(const HotKeyCombo& combo, bool hotKeyAvailable)
         .arg(combo.displayGlyphs().join(QString()));
 }
 
-QString numberShortcutsSubtitle(bool returnCopies)
+QString numberShortcutsSubtitle(bool returnCopies, bool overX11Only)
 {
-    if (returnCopies)
-        return Tr::tr("With Keep on top active, ⌘1–9 and ⌃1–9 copy the numbered clips while you work in another app — "
-                      "overriding its own shortcuts.",
-            "Shortcuts settings: number-shortcuts subtitle while Return copies");
-    return Tr::tr("With Keep on top active, ⌘1–9 and ⌃1–9 paste the numbered clips into the app you’re typing in — "
-                  "overriding its own shortcuts.",
-        "Shortcuts settings: number-shortcuts subtitle while Return pastes");
+    const QString subtitle = returnCopies
+        ? Tr::tr("With Keep on top active, ⌘1–9 and ⌃1–9 copy the numbered clips while you work in another app — "
+                 "overriding its own shortcuts.",
+            "Shortcuts settings: number-shortcuts subtitle while Return copies")
+        : Tr::tr("With Keep on top active, ⌘1–9 and ⌃1–9 paste the numbered clips into the app you’re typing in — "
+                 "overriding its own shortcuts.",
+            "Shortcuts settings: number-shortcuts subtitle while Return pastes");
+    if (!overX11Only)
+        return subtitle;
+    return subtitle + QLatin1Char(' ')
+        + Tr::tr("On this Wayland desktop they work only while an X11 window has the keyboard.",
+            "Shortcuts settings: added to the number-shortcuts subtitle in a Wayland session, where these keys are "
+            "heard over X11 (XWayland) windows only");
 }
 
 QString webSearchRowSubtitle(bool webSearchOff)

@@ -44,7 +44,9 @@ QList<ShortcutsTabSection> shortcutsTabSections(bool webSearchOff);
 // The keep-on-top row's subtitle: the Esc-only text without a working hot key, else the one naming the hot key.
 QString keepOnTopSubtitle(const HotKeyCombo& combo, bool hotKeyAvailable);
 // The number-shortcuts row's subtitle: the copy wording while Return copies, else the paste wording.
-QString numberShortcutsSubtitle(bool returnCopies);
+// `overX11Only`: a Wayland session, where the number keys are X key grabs that hear them only while an X11 window
+// has the keyboard.
+QString numberShortcutsSubtitle(bool returnCopies, bool overX11Only = false);
 // The webSearch row's subtitle.
 QString webSearchRowSubtitle(bool webSearchOff);
 // The line under the hot-key row while the stored hot key is taken.

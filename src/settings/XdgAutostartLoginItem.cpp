@@ -108,4 +108,29 @@ bool XdgAutostartLoginItem::unregisterApp()
     return entry.remove();
 }
 
+bool XdgAutostartLoginItem::sessionStartsEntries(const QProcessEnvironment& environment)
+{
+    if (environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty()) {
+        return true;
+    }
+    // Each sets its own variable for the programs it starts; the desktop's name is set by the user or the login
+    // manager's session file, when at all.
+    for (const char* variable : {"SWAYSOCK", "HYPRLAND_INSTANCE_SIGNATURE", "LABWC_PID", "NIRI_SOCKET"}) {
+        if (!environment.value(QString::fromLatin1(variable)).isEmpty()) {
+            return false;
+        }
+    }
+    static const QStringList compositors {QStringLiteral("sway"), QStringLiteral("hyprland"), QStringLiteral("labwc"),
+        QStringLiteral("river"), QStringLiteral("wayfire"), QStringLiteral("wlroots"), QStringLiteral("niri")};
+    const QStringList desktops = environment.value(QStringLiteral("XDG_CURRENT_DESKTOP"))
+                                     .toLower()
+                                     .split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QString& desktop : desktops) {
+        if (compositors.contains(desktop)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace tovanel

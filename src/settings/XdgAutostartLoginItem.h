@@ -2,6 +2,7 @@
 
 #include "settings/LoginItemService.h"
 
+#include <QProcessEnvironment>
 #include <QString>
 
 namespace tovanel {
@@ -16,6 +17,11 @@ public:
 
     // $XDG_CONFIG_HOME/autostart (or ~/.config/autostart) and this program.
     static XdgAutostartLoginItem forCurrentUser();
+
+    // Whether the session starts the entries at all. A session manager does (GNOME, KDE Plasma, Xfce, LXQt and the
+    // X11 desktops that start one); sway and the other wlroots compositors start what their own configuration says,
+    // and never read the folder. Told from the environment the compositor gives its clients.
+    static bool sessionStartsEntries(const QProcessEnvironment& environment);
 
     LoginItemStatus status() const override;
     bool registerApp() override;

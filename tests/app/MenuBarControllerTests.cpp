@@ -1297,6 +1297,8 @@ TEST_F(MenuBarControllerTests, SettingsOpenFromTheTrayAndASwitchStoresItsSetting
     ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }));
     EXPECT_TRUE(app.settingsIsOpen());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tovanel Settings"));
+    // A dialog to the window manager: a tiling one floats it instead of squeezing it into a column.
+    EXPECT_EQ(window->windowType(), Qt::Dialog);
     EXPECT_EQ(window->minimumHeight(), 460);
     EXPECT_GE(window->minimumWidth(), 480);
     EXPECT_LE(window->minimumWidth(), 640);

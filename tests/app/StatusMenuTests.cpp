@@ -98,6 +98,20 @@ TEST(StatusMenuTests, HotKeyConflictAlertOnADesktopWithoutATray)
                        "Tovanel has no global shortcut, and this desktop has no tray — run tovanel again to open it."));
 }
 
+// A desktop shortcut that took Tovanel's own paste stroke: the alert names the chord and the command it runs, and
+// suggests a chord no application pastes with.
+TEST(StatusMenuTests, PasteStrokeTakenAlertNamesTheChordAndTheCommand)
+{
+    QMessageBox box;
+    PopupHost::fillPasteStrokeTakenAlert(box, QStringLiteral("Ctrl+Shift+V"), QStringLiteral("tovanel --toggle"));
+    EXPECT_EQ(box.text(), QStringLiteral("Your desktop took the paste keys Ctrl+Shift+V"));
+    EXPECT_EQ(box.informativeText(),
+        QStringLiteral("Tovanel pasted with Ctrl+Shift+V, but your desktop runs “tovanel --toggle” for that chord, so "
+                       "the window got nothing. The item is on the clipboard. Bind the command to a chord no "
+                       "application pastes with, such as Super+Shift+V."));
+    EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
+}
+
 void press(QWidget* target, int key)
 {
     QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);

@@ -8,6 +8,7 @@
 #include "E2eCapture.h"
 #include "E2eDesktop.h"
 #include "E2eSupport.h"
+#include "E2eTerminal.h"
 #include "core/ClipboardContentType.h"
 
 #include <QJsonArray>
@@ -16,6 +17,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -163,6 +165,50 @@ private:
     bool m_ready = false;
 };
 
+// The node sway shows for the window with this title (an X11 window's name), with whether it floats and its frame.
+struct SwayWindow {
+    bool floating = false;
+    bool focused = false;
+    QRect rect;
+};
+std::optional<SwayWindow> swayWindow(const QString& title)
+{
+    std::optional<SwayWindow> found;
+    const std::function<void(const QJsonObject&, bool)> visit = [&](const QJsonObject& node, bool floating) {
+        if (node.value(QStringLiteral("name")).toString() == title && node.contains(QStringLiteral("window"))) {
+            const QJsonObject rect = node.value(QStringLiteral("rect")).toObject();
+            found = SwayWindow {floating || node.value(QStringLiteral("type")).toString() == "floating_con",
+                node.value(QStringLiteral("focused")).toBool(),
+                QRect(rect.value(QStringLiteral("x")).toInt(), rect.value(QStringLiteral("y")).toInt(),
+                    rect.value(QStringLiteral("width")).toInt(), rect.value(QStringLiteral("height")).toInt())};
+        }
+        for (const QJsonValue& child : node.value(QStringLiteral("nodes")).toArray()) {
+            visit(child.toObject(), floating);
+        }
+        for (const QJsonValue& child : node.value(QStringLiteral("floating_nodes")).toArray()) {
+            visit(child.toObject(), true);
+        }
+    };
+    visit(QJsonDocument::fromJson(run(QStringLiteral("swaymsg"), {QStringLiteral("-t"), QStringLiteral("get_tree")}))
+              .object(),
+        false);
+    return found;
+}
+
+// A binding of sway's own for the test's run: the chord runs the command in sway.
+class SwayBinding {
+public:
+    SwayBinding(const QString& chord, const QString& command)
+        : m_chord(chord)
+    {
+        run(QStringLiteral("swaymsg"), {QStringLiteral("bindsym %1 exec %2").arg(chord, command)});
+    }
+    ~SwayBinding() { run(QStringLiteral("swaymsg"), {QStringLiteral("unbindsym %1").arg(m_chord)}); }
+
+private:
+    QString m_chord;
+};
+
 class WaylandSessionEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override
@@ -285,6 +331,158 @@ TEST_F(WaylandSessionEndToEnd, TheToggleCommandShowsAndHidesThePopupAndReturnPas
     const std::optional<QList<ClipboardEntry>> history = readHistory(home, nullptr, StoreChoice {true, false});
     ASSERT_TRUE(history.has_value());
     EXPECT_EQ(history->size(), 1);
+}
+
+TEST_F(WaylandSessionEndToEnd, APasteStrokeTheDesktopBindsToTheToggleIsToldAndDoesNotReopenThePopup)
+{
+    TovanelHome home;
+    const QString text = QStringLiteral("e2e pasted into a terminal");
+    ASSERT_TRUE(seedTexts(home, {text}));
+    // The user's binding of the toggle on the chord terminals paste with. sway runs its commands as its own user: the
+    // binding leaves a mark, and the test runs `tovanel --toggle` for it, as the binding's command would.
+    QTemporaryDir marks;
+    ASSERT_TRUE(QFile::setPermissions(marks.path(),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+            | QFileDevice::WriteOther | QFileDevice::ExeOther));
+    const QString mark = marks.path() + QStringLiteral("/pressed");
+    const SwayBinding binding(QStringLiteral("Ctrl+Shift+v"), QStringLiteral("touch ") + mark);
+    // A native terminal, as foot names its windows.
+    NativeEditor terminal(QStringLiteral("foot"));
+    ASSERT_TRUE(terminal.ready());
+    TovanelProcess tovanel(home, session());
+    QString why;
+    ASSERT_TRUE(launchUntilCapturing(tovanel, &why)) << why.toStdString();
+    ASSERT_TRUE(terminal.focus());
+    const auto toggle = [&home] {
+        TovanelProcess later(home, session());
+        return later.start({QStringLiteral("--toggle")}) && waitUntil([&] { return !later.running(); }, 15000)
+            && later.exitCode() == 0;
+    };
+    ASSERT_TRUE(toggle());
+    ASSERT_TRUE(waitForActiveWindowOf(tovanel.pid())) << tovanel.logText().toStdString();
+    const int from = static_cast<int>(tovanel.lines().size());
+    pressKeys(QStringLiteral("Return"), 0);
+    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("sendPaste: posted")), 10000, from), 0)
+        << tovanel.logText().toStdString();
+    // sway took the stroke for the binding: the terminal got nothing.
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(mark); }, 10000)) << tovanel.logText().toStdString();
+    const int afterPaste = static_cast<int>(tovanel.lines().size());
+    ASSERT_TRUE(toggle());
+    EXPECT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral(
+                                      "the paste stroke Ctrl\\+Shift\\+V ran the desktop's shortcut for .*--toggle")),
+                  10000, afterPaste),
+        0)
+        << tovanel.logText().toStdString();
+    EXPECT_TRUE(tovanel.lines().mid(afterPaste).filter(QStringLiteral("becameKey: object=PopupPanel")).isEmpty())
+        << tovanel.logText().toStdString();
+    EXPECT_TRUE(terminal.text().isEmpty());
+
+    // The user's own toggle after that opens the popup as ever.
+    const int later = static_cast<int>(tovanel.lines().size());
+    ASSERT_TRUE(toggle());
+    EXPECT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("becameKey: object=PopupPanel")), 10000, later), 0)
+        << tovanel.logText().toStdString();
+}
+
+TEST_F(WaylandSessionEndToEnd, PastesIntoXtermLandAfterTovanelsOwnPasteHoldsTheClipboard)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xterm")).isEmpty()) {
+        GTEST_SKIP() << "needs xterm (scripts/install-deps.sh)";
+    }
+    TovanelHome home;
+    const QString first = QStringLiteral("e2e first into the editor");
+    const QString second = QStringLiteral("e2e second into xterm");
+    const QString third = QStringLiteral("e2e third into xterm");
+    ASSERT_TRUE(seedTexts(home, {third, second, first}));
+    NativeEditor editor(kEditorId);
+    ASSERT_TRUE(editor.ready());
+    QTemporaryDir scratch;
+    Terminal terminal(scratch.filePath(QStringLiteral("xterm.txt")));
+    ASSERT_NE(terminal.window(), 0u) << "xterm did not start";
+    TovanelProcess tovanel(home, session());
+    QString why;
+    ASSERT_TRUE(launchUntilCapturing(tovanel, &why)) << why.toStdString();
+    const auto toggle = [&home] {
+        TovanelProcess later(home, session());
+        return later.start({QStringLiteral("--toggle")}) && waitUntil([&] { return !later.running(); }, 15000)
+            && later.exitCode() == 0;
+    };
+    // Opens the popup over the window in front, picks the item by its words and pastes it with Return.
+    const auto paste = [&](const QString& words) {
+        if (!toggle() || !waitForActiveWindowOf(tovanel.pid())) {
+            return false;
+        }
+        const int from = static_cast<int>(tovanel.lines().size());
+        typeText(words, 400);
+        pressKeys(QStringLiteral("Return"), 0);
+        return tovanel.waitForLine(QRegularExpression(QStringLiteral("sendPaste: posted")), 10000, from) >= 0;
+    };
+    const auto focusXterm = [&] {
+        run(QStringLiteral("swaymsg"), {QStringLiteral("[class=\"XTerm\"] focus")});
+        return waitUntil([&] { return activeWindow() == terminal.window(); }, 10000);
+    };
+
+    // The everyday order: into an editor, then into xterm, twice.
+    ASSERT_TRUE(editor.focus());
+    ASSERT_TRUE(paste(QStringLiteral("first into"))) << tovanel.logText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return editor.text() == first; }, 10000)) << editor.lines().join('\n').toStdString();
+    ASSERT_TRUE(focusXterm());
+    ASSERT_TRUE(paste(QStringLiteral("second into"))) << tovanel.logText().toStdString();
+    EXPECT_TRUE(terminal.waitToReceive(second.toUtf8())) << terminal.received().toHex().toStdString() << "\n"
+                                                         << tovanel.logText().toStdString();
+    ASSERT_TRUE(focusXterm());
+    ASSERT_TRUE(paste(QStringLiteral("third into"))) << tovanel.logText().toStdString();
+    EXPECT_TRUE(terminal.waitToReceive(third.toUtf8())) << terminal.received().toHex().toStdString();
+    EXPECT_FALSE(terminal.received().contains('\0')) << terminal.received().toHex().toStdString();
+}
+
+TEST_F(WaylandSessionEndToEnd, TheWelcomeWindowFloatsAtItsOwnSizeOnTheTilingCompositor)
+{
+    TovanelHome home;
+    home.removeDefault(QStringLiteral("hasCompletedOnboarding"));
+    TovanelProcess tovanel(home, session());
+    ASSERT_TRUE(tovanel.start());
+    std::optional<SwayWindow> welcome;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            welcome = swayWindow(QStringLiteral("Welcome to Tovanel"));
+            return welcome.has_value();
+        },
+        30000))
+        << tovanel.logText().toStdString();
+    EXPECT_TRUE(welcome->floating);
+    // Not tiled over the whole 1280×800 output.
+    EXPECT_LT(welcome->rect.width(), 1000);
+}
+
+TEST_F(WaylandSessionEndToEnd, SettingsOpenedFromTheShownPopupFloatsOverIt)
+{
+    TovanelHome home;
+    ASSERT_TRUE(seedTexts(home, {QStringLiteral("e2e an item")}));
+    TovanelProcess tovanel(home, session());
+    QString why;
+    ASSERT_TRUE(launchUntilCapturing(tovanel, &why)) << why.toStdString();
+    TovanelProcess later(home, session());
+    ASSERT_TRUE(later.start({QStringLiteral("--toggle")}));
+    const std::optional<quint64> panel = waitForActiveWindowOf(tovanel.pid());
+    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+    QThread::msleep(500);
+    const std::optional<QRect> frame = windowGeometry(*panel);
+    ASSERT_TRUE(frame);
+    // The footer's gear.
+    clickAt(QPoint(frame->right() - 10 - 12, frame->bottom() - 19));
+    std::optional<SwayWindow> settings;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            settings = swayWindow(QStringLiteral("Tovanel Settings"));
+            return settings && settings->focused;
+        },
+        20000))
+        << tovanel.logText().toStdString();
+    // Floating at its own size (not a column beside the popup), with the keyboard, so sway raises it over the popup.
+    EXPECT_TRUE(settings->floating);
+    EXPECT_GT(settings->rect.width(), 500);
+    EXPECT_GT(settings->rect.height(), 400);
 }
 
 TEST_F(WaylandSessionEndToEnd, WithoutAnXDisplayItSaysSoAndStops)

@@ -79,6 +79,23 @@ TEST(OnboardingWindowTests, FinishRunsOnceWhicheverWayTheWindowEnds)
     }
 }
 
+// Without the key store's keys nothing of this run's history is saved: the privacy note does not say it is stored.
+TEST(OnboardingWindowTests, ThePrivacyNoteSaysWhenTheHistoryIsKeptInMemoryOnly)
+{
+    for (const bool inMemoryOnly : {false, true}) {
+        OnboardingFixture f;
+        OnboardingWindowController::Services services = f.services();
+        services.historyInMemoryOnly = inMemoryOnly;
+        OnboardingWindowController controller(services);
+        controller.show();
+        const auto* note = controller.window()->findChild<QLabel*>(QStringLiteral("onboarding.storageNote"));
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->text().contains(QStringLiteral("stored on this computer")), !inMemoryOnly) << inMemoryOnly;
+        EXPECT_EQ(note->text().contains(QStringLiteral("kept in memory only")), inMemoryOnly) << inMemoryOnly;
+        controller.finish();
+    }
+}
+
 TEST(OnboardingWindowTests, ShowTwiceMakesOneWindow)
 {
     OnboardingFixture f;
@@ -266,6 +283,14 @@ TEST(OnboardingWindowTests, TheHotKeyCardSaysWhenTheHotKeyIsTakenAndWhenThereIsN
     EXPECT_EQ(view.hotKeyCard()->subtitle(),
         QStringLiteral("This desktop has no tray: this hotkey opens Tovanel, and so does running tovanel again. Click "
                        "it to pick your own."));
+    // On a Wayland desktop without a shortcuts portal the hot key is heard over X11 windows only: the card says so,
+    // and gives the command to bind.
+    f.settings.setHotKeyRoute(HotKeyRoute {HotKeyRoute::Kind::xwaylandOnly, QStringLiteral("tovanel --toggle")});
+    EXPECT_EQ(view.hotKeyCard()->subtitle(),
+        QStringLiteral("This desktop has no tray: this hotkey opens Tovanel over X11 windows, and so does running "
+                       "tovanel again. To open Tovanel anywhere, bind “tovanel --toggle” to a key in your desktop’s "
+                       "keyboard settings."));
+    f.settings.setHotKeyRoute({});
     f.settings.setTrayUnavailable(false);
     EXPECT_EQ(view.hotKeyCard()->subtitle(), usual);
 }

@@ -184,6 +184,39 @@ TEST(XdgAutostartLoginItem, RefusesAPathThatWouldBreakTheEntry)
     EXPECT_FALSE(QFile::exists(item.entryPath()));
 }
 
+TEST(XdgAutostartLoginItem, WlrootsCompositorsAreToldFromTheirEnvironment)
+{
+    struct Case {
+        QMap<QString, QString> variables;
+        bool starts;
+    };
+    const QString wayland = QStringLiteral("WAYLAND_DISPLAY");
+    const QList<Case> cases {
+        {{}, true}, // X11: the session decides, as it always did
+        {{{QStringLiteral("SWAYSOCK"), QStringLiteral("/run/sway.sock")}}, true}, // no Wayland display
+        {{{wayland, QStringLiteral("wayland-1")}, {QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME")}},
+            true},
+        {{{wayland, QStringLiteral("wayland-0")}, {QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("KDE")}},
+            true},
+        {{{wayland, QStringLiteral("wayland-1")}, {QStringLiteral("SWAYSOCK"), QStringLiteral("/run/sway.sock")}},
+            false},
+        {{{wayland, QStringLiteral("wayland-1")}, {QStringLiteral("HYPRLAND_INSTANCE_SIGNATURE"), QStringLiteral("x")}},
+            false},
+        {{{wayland, QStringLiteral("wayland-0")},
+             {QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("labwc:wlroots")}},
+            false},
+        {{{wayland, QStringLiteral("wayland-1")}, {QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("Hyprland")}},
+            false},
+    };
+    for (const Case& example : cases) {
+        QProcessEnvironment environment;
+        for (auto it = example.variables.cbegin(); it != example.variables.cend(); ++it)
+            environment.insert(it.key(), it.value());
+        EXPECT_EQ(XdgAutostartLoginItem::sessionStartsEntries(environment), example.starts)
+            << environment.toStringList().join(' ').toStdString();
+    }
+}
+
 TEST(AppSettingsSideEffects, PreferredLanguagesPreferTheApplicationsOwnList)
 {
     InMemoryUserDefaults own = tovanel::testing::storeWith(

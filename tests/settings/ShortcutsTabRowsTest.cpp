@@ -72,4 +72,8 @@ TEST(ShortcutsTabRows, Subtitles)
     EXPECT_EQ(numberShortcutsSubtitle(false),
         QStringLiteral("With Keep on top active, ⌘1–9 and ⌃1–9 paste the numbered clips into the app you’re typing "
                        "in — overriding its own shortcuts."));
+    // In a Wayland session they are X key grabs, heard over X11 windows only.
+    EXPECT_EQ(numberShortcutsSubtitle(false, true),
+        numberShortcutsSubtitle(false)
+            + QStringLiteral(" On this Wayland desktop they work only while an X11 window has the keyboard."));
 }

@@ -5,11 +5,13 @@
 #include "collections/CollectionStore.h"
 #include "collections/ContextStore.h"
 #include "history/ClipboardStore.h"
+#include "platform/testing/InMemoryUserDefaults.h"
 #include "popup/model/PopupModel.h"
 #include "popup/model/selection/MarksModel.h"
 #include "popup/views/list/HistoryList.h"
 #include "popup/views/list/ListCoordinator.h"
 #include "popup/views/list/ListTableView.h"
+#include "settings/AppSettings.h"
 #include "settings/ThemeTokens.h"
 #include "ui/ViewEnvironment.h"
 
@@ -166,6 +168,16 @@ int main(int argc, char** argv)
             {
                 Scene s({}, true, scheme, scale, ThemeID::graphite);
                 ok &= s.save(out + QStringLiteral("/empty-history") + suffix);
+            }
+            {
+                // The keyring gave no keys: this run's history is kept in memory only.
+                testing::InMemoryUserDefaults defaults;
+                AppSettings settings(defaults, {});
+                settings.setHistoryInMemoryOnly(true);
+                Scene s({}, true, scheme, scale, ThemeID::graphite);
+                s.list->follow(&settings);
+                Scene::settle();
+                ok &= s.save(out + QStringLiteral("/empty-history-in-memory") + suffix);
             }
             {
                 Scene s(sampleHistory(), true, scheme, scale, ThemeID::graphite);

@@ -171,6 +171,18 @@ int main(int argc, char** argv)
             }
         }
         settings.setHotKeyUnavailable(false);
+        {
+            // A Wayland desktop without a tray or a shortcuts portal, in a run whose history is kept in memory only.
+            settings.setTrayUnavailable(true);
+            settings.setHotKeyRoute(HotKeyRoute {HotKeyRoute::Kind::xwaylandOnly, QStringLiteral("tovanel --toggle")});
+            OnboardingView welcome(settings, {[] { return true; }, {}}, {});
+            welcome.setHistoryInMemoryOnly(true);
+            environmentFor(&welcome, variant);
+            welcome.resize(welcome.sizeHint().expandedTo(QSize(480, 580)));
+            welcome.show();
+            ok &= save(welcome, variant, folder + QStringLiteral("/welcome-wayland-no-tray-in-memory-") + suffix);
+            settings.setHotKeyRoute(HotKeyRoute {});
+        }
         settings.setTrayUnavailable(false);
         {
             // Halfway through the change to pasting working: the card and the final button fading from old to new,

@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
+#include <utility>
 #include <wayland-client.h>
 
 namespace tovanel {
@@ -33,22 +34,6 @@ constexpr qsizetype kChunkBytes = 64 * 1024;
 QString errnoText()
 {
     return QString::fromLocal8Bit(strerror(errno));
-}
-
-// Each offered type once, in the owner's order, meta targets left out, cut to the limit with the known ones first.
-QStringList consideredTypes(const QStringList& offered, int limit)
-{
-    static const QSet<QString> known(target_table::knownTargets().cbegin(), target_table::knownTargets().cend());
-    QSet<QString> seen;
-    QStringList unique;
-    for (const QString& type : offered) {
-        if (!target_table::isMetaTarget(type) && !seen.contains(type)) {
-            seen.insert(type);
-            unique.append(type);
-        }
-    }
-    return selection_read_ahead::withinLimit<QString>(
-        unique, [](const QString& type) { return known.contains(type); }, limit);
 }
 
 } // namespace
@@ -80,6 +65,12 @@ void DataControlClipboard::attached(WaylandConnection& connection)
     m_connection = &connection;
     m_manager = connection.bind(m_managerGlobal, m_protocol.manager);
     m_seat = connection.bind(m_seatGlobal, &wl_seat_interface);
+    if (m_manager == nullptr || m_seat == nullptr) {
+        logger().error(QStringLiteral("the compositor no longer offers %1 on a seat: copies are no longer seen")
+                           .arg(QString::fromLatin1(m_protocol.name)));
+        detaching();
+        return;
+    }
     m_device = m_protocol.getDataDevice(m_manager, m_seat);
     static const DataControlProtocol::DeviceListener listener {
         &DataControlClipboard::onDataOffer,
@@ -136,16 +127,15 @@ void DataControlClipboard::onDataOffer(void* data, wl_proxy*, wl_proxy* offer)
     auto* self = static_cast<DataControlClipboard*>(data);
     static const DataControlProtocol::OfferListener listener {&DataControlClipboard::onOfferType};
     DataControlProtocol::listen(offer, listener, self);
-    self->m_announced.insert(offer, {});
+    self->m_announced.insert(offer, AnnouncedTypes(self->m_options.maxOfferedTargets));
 }
 
 void DataControlClipboard::onOfferType(void* data, wl_proxy* offer, const char* mimeType)
 {
     auto* self = static_cast<DataControlClipboard*>(data);
     const auto found = self->m_announced.find(offer);
-    // A generous bound on what is kept of a hostile list: the limit applies once the selection names the offer.
-    if (found != self->m_announced.end() && found->size() < 16 * self->m_options.maxOfferedTargets) {
-        found->append(QString::fromUtf8(mimeType));
+    if (found != self->m_announced.end()) {
+        found->add(mimeType);
     }
 }
 
@@ -200,7 +190,7 @@ void DataControlClipboard::selectionChanged(wl_proxy* offer)
 {
     const bool initial = !m_sawFirstSelection;
     m_sawFirstSelection = true;
-    const QStringList mimeTypes = offer != nullptr ? m_announced.take(offer) : QStringList();
+    const QStringList mimeTypes = offer != nullptr ? m_announced.take(offer).considered() : QStringList();
     if (offer != m_selectionOffer) {
         destroyOffer(m_selectionOffer);
         m_selectionOffer = offer;
@@ -220,8 +210,7 @@ void DataControlClipboard::newCopy(wl_proxy* offer, const QStringList& mimeTypes
         m_queue.settle(copy);
         return;
     }
-    const QList<OfferedType> offered
-        = target_table::typesForTargets(consideredTypes(mimeTypes, m_options.maxOfferedTargets));
+    const QList<OfferedType> offered = target_table::typesForTargets(mimeTypes);
     bool hasHint = false;
     {
         std::lock_guard lock(copy->mutex);
@@ -394,7 +383,11 @@ void DataControlClipboard::own(const PasteboardItemData& item, quint64 epoch)
         logger().failed(QStringLiteral("clipboard write"), QStringLiteral("the data device is gone"));
         return;
     }
-    destroySource();
+    // The source it replaces goes only once the new one holds the selection: destroyed first, it would empty the
+    // selection for a moment, and every client (this one too) would see a copy of nothing in between, which then
+    // stood for our write here (a paste into a terminal offered PRIMARY nothing).
+    wl_proxy* const replaced = std::exchange(m_source, nullptr);
+    m_sourceCancelled = false;
     m_ownItem = item;
     m_sourceTypes.clear();
     m_sourceForms.clear();
@@ -416,6 +409,9 @@ void DataControlClipboard::own(const PasteboardItemData& item, quint64 epoch)
         m_protocol.offer(m_source, type.toUtf8().constData());
     }
     m_protocol.setSelection(m_device, m_source);
+    if (replaced != nullptr) {
+        m_protocol.destroySource(replaced);
+    }
 }
 
 void DataControlClipboard::onCancelled(void* data, wl_proxy* source)

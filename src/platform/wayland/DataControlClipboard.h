@@ -5,6 +5,7 @@
 #include "platform/linux/SelectionReadQueue.h"
 #include "platform/linux/SelectionSnapshot.h"
 #include "platform/linux/X11ClipboardOptions.h"
+#include "platform/wayland/AnnouncedTypes.h"
 #include "platform/wayland/DataControlProtocol.h"
 #include "platform/wayland/WaylandConnection.h"
 
@@ -100,8 +101,8 @@ private:
     wl_proxy* m_device = nullptr;
     bool m_sawFirstSelection = false;
 
-    // Offers announced and not yet named by a selection event, with the types heard so far.
-    QHash<wl_proxy*, QStringList> m_announced;
+    // Offers announced and not yet named by a selection event, with the types heard so far (within the bounds).
+    QHash<wl_proxy*, AnnouncedTypes> m_announced;
     wl_proxy* m_selectionOffer = nullptr;
     wl_proxy* m_primaryOffer = nullptr;
 

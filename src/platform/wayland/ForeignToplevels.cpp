@@ -69,6 +69,11 @@ void ForeignToplevels::attached(WaylandConnection& connection)
     index();
     m_manager
         = reinterpret_cast<Manager*>(connection.bind(m_managerGlobal, &zwlr_foreign_toplevel_manager_v1_interface));
+    if (m_manager == nullptr) {
+        logger().error(QStringLiteral("the compositor no longer lists its toplevels: the application in front is "
+                                      "known for X11 windows only"));
+        return;
+    }
     if (m_seatGlobal) {
         m_seat = connection.bind(*m_seatGlobal, &wl_seat_interface);
     }

@@ -90,6 +90,13 @@ void VirtualKeyboard::attached(WaylandConnection& connection)
     m_manager = reinterpret_cast<zwp_virtual_keyboard_manager_v1*>(
         connection.bind(m_managerGlobal, &zwp_virtual_keyboard_manager_v1_interface));
     m_seat = connection.bind(m_seatGlobal, &wl_seat_interface);
+    if (m_manager == nullptr || m_seat == nullptr) {
+        close(fd);
+        logger().error(QStringLiteral("the compositor no longer offers virtual keyboards: pasting into Wayland windows "
+                                      "cannot type the paste keys"));
+        detaching();
+        return;
+    }
     m_keyboard = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(m_manager, reinterpret_cast<wl_seat*>(m_seat));
     zwp_virtual_keyboard_v1_keymap(
         m_keyboard, kKeymapFormatXkbV1, fd, static_cast<uint32_t>(m_keymap->text.size() + 1));

@@ -24,6 +24,9 @@ const log::Logger& logger()
     return instance;
 }
 
+// A connection that lasted this long was no drop at its first events: the next loss starts the pauses afresh.
+constexpr std::chrono::seconds kLastingConnection {10};
+
 QString errnoText(int error)
 {
     return QString::fromLocal8Bit(strerror(error));
@@ -80,6 +83,8 @@ WaylandConnection::~WaylandConnection()
 
 QString WaylandConnection::connect()
 {
+    m_listed.clear();
+    m_listComplete = false;
     m_display = wl_display_connect(m_displayName.isEmpty() ? nullptr : m_displayName.constData());
     if (m_display == nullptr) {
         return QStringLiteral("no Wayland compositor answers at %1 (%2)")
@@ -99,17 +104,20 @@ QString WaylandConnection::connect()
     }};
     wl_callback_add_listener(sync, &syncListener, this);
     while (!m_listComplete) {
-        {
-            std::lock_guard lock(m_mutex);
-            if (m_stopping) {
-                return QStringLiteral("stopped");
-            }
+        if (stopping()) {
+            return QStringLiteral("stopped");
         }
         if (!pumpDisplay(-1)) {
             return QStringLiteral("the connection broke while the globals were read");
         }
     }
     return QString();
+}
+
+bool WaylandConnection::stopping()
+{
+    std::lock_guard lock(m_mutex);
+    return m_stopping;
 }
 
 void WaylandConnection::run()
@@ -121,41 +129,55 @@ void WaylandConnection::run()
     sigaddset(&pipe, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
 
-    const QString failure = connect();
+    QString failure = connect();
     m_ready.set_value(failure);
     if (failure.isEmpty()) {
+        // The attempts since the last connection that lasted: one dropped again at once (by the same offer, say)
+        // waits longer each time.
+        int attempt = 0;
+        bool served = false;
+        Clock::time_point connectedAt = Clock::now();
         for (;;) {
-            {
-                std::lock_guard lock(m_mutex);
-                if (m_stopping) {
-                    break;
-                }
+            if (!m_lost) {
+                serve();
+                served = true;
             }
-            runPosted();
-            if (m_lost) {
+            if (stopping()) {
                 break;
             }
-            std::optional<Clock::time_point> deadline;
-            for (Client* client : m_clients) {
-                const std::optional<Clock::time_point> next = client->nextDeadline();
-                if (next && (!deadline || *next < *deadline)) {
-                    deadline = next;
+            if (served) {
+                served = false;
+                if (Clock::now() - connectedAt > kLastingConnection) {
+                    attempt = 0;
                 }
+                // Lost: its reason is logged. The clients' objects go with the connection, and the clients stay for
+                // the next one.
+                m_suspended = true;
+                for (Client* client : m_clients) {
+                    client->detaching();
+                }
+                m_watches.clear();
             }
-            int timeoutMs = -1;
-            if (deadline) {
-                const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now()).count();
-                timeoutMs = static_cast<int>(std::clamp<qint64>(left, 0, 60'000));
-            }
-            if (!pumpDisplay(timeoutMs)) {
+            disconnect();
+            const std::chrono::milliseconds delay = reconnectDelay(++attempt);
+            logger().info(QStringLiteral("connecting to the Wayland compositor again in %1 ms").arg(delay.count()));
+            if (!pause(delay)) {
                 break;
             }
-            const Clock::time_point now = Clock::now();
-            if (deadline && now >= *deadline) {
-                const std::vector<Client*> clients = m_clients;
-                for (Client* client : clients) {
-                    client->handleDeadline(now);
-                }
+            failure = connect();
+            if (!failure.isEmpty()) {
+                logger().error(QStringLiteral("no new Wayland connection: %1").arg(failure));
+                m_lost = true;
+                continue;
+            }
+            logger().info(QStringLiteral("connected to the Wayland compositor again (attempt %1)").arg(attempt));
+            connectedAt = Clock::now();
+            m_suspended = false;
+            m_lost = false;
+            m_reconnections.fetch_add(1);
+            const std::vector<Client*> clients = m_clients;
+            for (Client* client : clients) {
+                client->attached(*this);
             }
         }
     }
@@ -169,17 +191,91 @@ void WaylandConnection::run()
     for (std::function<void()>& work : left) {
         work();
     }
-    detachAll();
-    if (m_display != nullptr) {
-        if (!m_lost) {
-            wl_display_flush(m_display);
-        }
-        if (m_registry != nullptr) {
-            wl_registry_destroy(m_registry);
-        }
-        wl_display_disconnect(m_display);
-        m_display = nullptr;
+    if (!m_suspended) {
+        detachAll();
     }
+    m_clients.clear();
+    m_watches.clear();
+    disconnect();
+}
+
+void WaylandConnection::serve()
+{
+    for (;;) {
+        if (stopping()) {
+            return;
+        }
+        runPosted();
+        if (m_lost) {
+            return;
+        }
+        std::optional<Clock::time_point> deadline;
+        for (Client* client : m_clients) {
+            const std::optional<Clock::time_point> next = client->nextDeadline();
+            if (next && (!deadline || *next < *deadline)) {
+                deadline = next;
+            }
+        }
+        int timeoutMs = -1;
+        if (deadline) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now()).count();
+            timeoutMs = static_cast<int>(std::clamp<qint64>(left, 0, 60'000));
+        }
+        if (!pumpDisplay(timeoutMs)) {
+            return;
+        }
+        const Clock::time_point now = Clock::now();
+        if (deadline && now >= *deadline) {
+            const std::vector<Client*> clients = m_clients;
+            for (Client* client : clients) {
+                client->handleDeadline(now);
+            }
+        }
+    }
+}
+
+void WaylandConnection::disconnect()
+{
+    if (m_display == nullptr) {
+        return;
+    }
+    if (!m_lost) {
+        wl_display_flush(m_display);
+    }
+    if (m_registry != nullptr) {
+        wl_registry_destroy(m_registry);
+        m_registry = nullptr;
+    }
+    wl_display_disconnect(m_display);
+    m_display = nullptr;
+}
+
+bool WaylandConnection::pause(std::chrono::milliseconds delay)
+{
+    const Clock::time_point until = Clock::now() + delay;
+    for (;;) {
+        if (stopping()) {
+            return false;
+        }
+        runPosted();
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+        if (left <= 0) {
+            return true;
+        }
+        pollfd wake {m_wakeFd, POLLIN, 0};
+        if (poll(&wake, 1, static_cast<int>(left)) > 0) {
+            eventfd_t value = 0;
+            eventfd_read(m_wakeFd, &value);
+        }
+    }
+}
+
+std::chrono::milliseconds WaylandConnection::reconnectDelay(int attempt)
+{
+    // 250 ms, then doubling up to 5 s: a compositor that dropped us takes us back at once, one that restarts needs a
+    // moment. Capture waits for the connection, so the longest pause stays short; a try costs one connect.
+    const int doublings = std::clamp(attempt - 1, 0, 5);
+    return std::min(std::chrono::milliseconds(250 << doublings), std::chrono::milliseconds(5'000));
 }
 
 bool WaylandConnection::pumpDisplay(int timeoutMs)
@@ -320,7 +416,10 @@ void WaylandConnection::attach(Client* client)
 {
     post([this, client] {
         m_clients.push_back(client);
-        client->attached(*this);
+        // While the connection is lost the client gets its objects with the next one.
+        if (!m_suspended) {
+            client->attached(*this);
+        }
     });
 }
 
@@ -337,7 +436,10 @@ void WaylandConnection::detach(Client* client)
             const auto found = std::find(m_clients.begin(), m_clients.end(), client);
             if (found != m_clients.end()) {
                 m_clients.erase(found);
-                client->detaching();
+                // While the connection is lost its objects are gone already.
+                if (!m_suspended) {
+                    client->detaching();
+                }
             }
             done->set_value();
         });
@@ -360,7 +462,14 @@ void WaylandConnection::stop()
 
 wl_proxy* WaylandConnection::bind(const WaylandGlobal& global, const wl_interface* interface)
 {
-    return static_cast<wl_proxy*>(wl_registry_bind(m_registry, global.name, interface, global.version));
+    const auto listed = std::find_if(m_listed.cbegin(), m_listed.cend(),
+        [&global](const WaylandGlobal& offered) { return offered.interface == global.interface; });
+    if (m_registry == nullptr || listed == m_listed.cend()) {
+        logger().error(QStringLiteral("the compositor no longer offers %1").arg(global.interface));
+        return nullptr;
+    }
+    return static_cast<wl_proxy*>(
+        wl_registry_bind(m_registry, listed->name, interface, std::min(global.version, listed->version)));
 }
 
 void WaylandConnection::watch(int fd, short events, std::function<void(short revents)> ready)

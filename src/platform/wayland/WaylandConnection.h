@@ -31,6 +31,11 @@ namespace tovanel {
 // runs the work posted to it and calls its clients back at their deadlines. Only that thread touches the display, so
 // a slow compositor or a stuck transfer never holds up the GUI thread. The platform seams that take a Wayland road
 // (clipboard, toplevels, virtual keyboard) are clients of this one connection.
+//
+// A connection that breaks once open (a compositor drops a client that falls behind its events, or one it found at
+// fault) is logged with its reason at once; the clients' objects go (detaching) and the thread connects again after
+// a growing pause (reconnectDelay), then gives every client its objects anew (attached). Work posted meanwhile runs
+// against clients without objects, which refuse it as they do without a compositor.
 class WaylandConnection {
 public:
     using Clock = std::chrono::steady_clock;
@@ -61,8 +66,14 @@ public:
     const QString& failure() const { return m_failure; }
     // The compositor's globals as they were at the start.
     const QList<WaylandGlobal>& globals() const { return m_globals; }
-    // The connection broke after it was open (the compositor went away or found a protocol error).
+    // The connection is broken after it was open (the compositor went away, dropped us or found a protocol error),
+    // and not yet made again.
     bool lost() const { return m_lost.load(); }
+    // How many times the connection was made again after a loss.
+    int reconnections() const { return m_reconnections.load(); }
+
+    // The pause before the given attempt (1, 2, …) to connect again after a loss: short at first, at most 5 s.
+    static std::chrono::milliseconds reconnectDelay(int attempt);
 
     // Runs the client's attached() on the thread; afterwards its deadlines are asked for. Any thread.
     void attach(Client* client);
@@ -77,7 +88,8 @@ public:
 
     // --- On the connection's thread ---
     wl_display* display() const { return m_display; }
-    // Binds the global at its version (as WaylandRoads chose it).
+    // Binds the global of the interface the compositor lists now (after a reconnection it may number it anew), at
+    // the version WaylandRoads chose or the compositor's, whichever is older; null when it lists none any longer.
     wl_proxy* bind(const WaylandGlobal& global, const wl_interface* interface);
     // Calls `ready` with the revents whenever the descriptor is ready for `events` (POLLIN, POLLOUT), until unwatched.
     void watch(int fd, short events, std::function<void(short revents)> ready);
@@ -92,6 +104,12 @@ private:
 
     void run();
     QString connect();
+    // Dispatches until stopped or lost.
+    void serve();
+    void disconnect();
+    // Waits the pause, running posted work; false when stopped meanwhile.
+    bool pause(std::chrono::milliseconds delay);
+    bool stopping();
     void wake();
     void runPosted();
     bool pumpDisplay(int timeoutMs);
@@ -117,10 +135,13 @@ private:
     // The thread ran its last posted work: nothing posted later would run.
     bool m_finished = false;
     std::atomic<bool> m_lost {false};
+    std::atomic<int> m_reconnections {0};
     // Thread-side state.
     QList<WaylandGlobal> m_listed;
     bool m_listComplete = false;
     std::vector<Client*> m_clients;
+    // While lost: the clients' objects are gone, and attached() waits for the next connection.
+    bool m_suspended = false;
     std::vector<Watch> m_watches;
 };
 

@@ -30,8 +30,10 @@ bool WaylandPasteboard::isConnected() const
 
 bool WaylandPasteboard::connectionOpen() const
 {
-    // Until the thread has bound the device, posted work still runs after it: only a lost connection refuses.
-    return m_connection.isOpen() && !m_connection.lost();
+    // Posted work runs on the connection's thread while it serves, and while it waits to connect again after a loss:
+    // a write then fails there with a word in the log, and its number still reaches the clipboard, which would else
+    // take every later copy of another client for one from before that write.
+    return m_connection.isOpen();
 }
 
 void WaylandPasteboard::requestFetch(const std::shared_ptr<SelectionSnapshot>& snapshot, const QString& type)

@@ -4,6 +4,7 @@
 #include "settings/AppSettings.h"
 #include "settings/GeneralSettingsRules.h"
 #include "settings/RawValueEnum.h"
+#include "settings/XdgAutostartLoginItem.h"
 #include "settings/ui/SettingRow.h"
 #include "settings/ui/SettingsInk.h"
 #include "settings/ui/SettingsPicker.h"
@@ -328,11 +329,17 @@ QWidget* GeneralSettingsView::buildLaunchBehavior()
     m_followApp = new FollowAppScopeSection(m_settings, m_services.followApp, section->card());
     section->addRow(m_followApp, false);
 
+    //: General settings: subtitle of the start-at-login switch
+    QString loginSubtitle = tr("Start Tovanel automatically when you log in.");
+    if (!XdgAutostartLoginItem::sessionStartsEntries(QProcessEnvironment::systemEnvironment())) {
+        //: General settings: subtitle of the start-at-login switch on sway and the other wlroots compositors, which
+        //: do not start XDG autostart entries; keep “exec tovanel” verbatim
+        loginSubtitle = tr("Your compositor does not start autostart entries: add “exec tovanel” to its "
+                           "configuration instead.");
+    }
     section->addRow(new SettingRow(
         //: General settings: row title of the start-at-login switch
-        tr("Launch at login"),
-        //: General settings: subtitle of the start-at-login switch
-        tr("Start Tovanel automatically when you log in."),
+        tr("Launch at login"), loginSubtitle,
         toggle(&AppSettings::launchAtLogin, &AppSettings::setLaunchAtLogin, &AppSettings::launchAtLoginChanged,
             QStringLiteral("settings.launchAtLoginToggle"))));
 

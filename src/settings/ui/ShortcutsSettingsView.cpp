@@ -152,8 +152,12 @@ ShortcutsSettingsView::ShortcutsSettingsView(AppSettings& settings, QWidget* par
     connect(source, &AppSettings::hotKeyRouteChanged, this, &ShortcutsSettingsView::updateHotKeyRows);
     connect(source, &AppSettings::webSearchEngineChanged, this, &ShortcutsSettingsView::updateWebSearch);
     connect(source, &AppSettings::popupBindingsChanged, this, &ShortcutsSettingsView::updateBindings);
-    connect(source, &AppSettings::enterCopiesInsteadOfPastesChanged, this,
-        [this] { m_numberRow->setSubtitle(numberShortcutsSubtitle(m_settings.enterCopiesInsteadOfPastes())); });
+    const auto updateNumberRow = [this] {
+        m_numberRow->setSubtitle(numberShortcutsSubtitle(
+            m_settings.enterCopiesInsteadOfPastes(), m_settings.hotKeyRoute().kind != HotKeyRoute::Kind::x11));
+    };
+    connect(source, &AppSettings::enterCopiesInsteadOfPastesChanged, this, updateNumberRow);
+    connect(source, &AppSettings::hotKeyRouteChanged, this, updateNumberRow);
     updateHotKeyRows();
     updateBindings();
 }
@@ -259,8 +263,10 @@ QWidget* ShortcutsSettingsView::buildRow(const ShortcutsTabRow& row)
         });
         toggle->setObjectName(QStringLiteral("settings.unfocusedPasteToggle"));
         connect(source, &AppSettings::unfocusedNumberPasteChanged, toggle, &TovanelToggle::valueChanged);
-        m_numberRow
-            = new SettingRow(row.title, numberShortcutsSubtitle(m_settings.enterCopiesInsteadOfPastes()), toggle);
+        m_numberRow = new SettingRow(row.title,
+            numberShortcutsSubtitle(
+                m_settings.enterCopiesInsteadOfPastes(), m_settings.hotKeyRoute().kind != HotKeyRoute::Kind::x11),
+            toggle);
         return m_numberRow;
     }
     }

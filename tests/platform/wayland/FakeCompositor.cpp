@@ -130,6 +130,8 @@ struct FakeCompositor::State {
     struct Source {
         State* state;
         QStringList types;
+        // Destroyed by its client's request (not with the client).
+        bool destroyRequested = false;
     };
     // An offer of ours to the client: another client's copy, or the echo of the client's own source.
     struct OfferData {
@@ -296,11 +298,19 @@ struct FakeCompositor::State {
     {
         State* self = static_cast<State*>(wl_resource_get_user_data(manager));
         wl_resource* source = wl_resource_create(client, family->source, wl_resource_get_version(manager), id);
-        static const SourceRequests requests {&State::onSourceOffer, &destroyResource};
+        static const SourceRequests requests {
+            &State::onSourceOffer, [](wl_client*, wl_resource* resource) {
+                static_cast<Source*>(wl_resource_get_user_data(resource))->destroyRequested = true;
+                wl_resource_destroy(resource);
+            }};
         wl_resource_set_implementation(source, &requests, new Source {self, {}}, [](wl_resource* resource) {
             auto* data = static_cast<Source*>(wl_resource_get_user_data(resource));
             if (data->state->clientSource == resource) {
                 data->state->clientSource = nullptr;
+                // As wlroots does: the selection whose source goes empties, and every device hears it.
+                if (data->destroyRequested) {
+                    data->state->announceSelectionEverywhere();
+                }
             }
             delete data;
         });
@@ -571,6 +581,21 @@ void FakeCompositor::run(const std::function<void()>& work) const
     }
     eventfd_write(m_state->taskFd, 1);
     finished.wait();
+}
+
+void FakeCompositor::dropClients()
+{
+    run([this] {
+        std::vector<wl_client*> clients;
+        wl_client* client = nullptr;
+        wl_client_for_each(client, wl_display_get_client_list(m_state->display))
+        {
+            clients.push_back(client);
+        }
+        for (wl_client* dropped : clients) {
+            wl_client_destroy(dropped);
+        }
+    });
 }
 
 void FakeCompositor::offerCopy(const QList<Offer>& offers)

@@ -87,6 +87,9 @@ public:
     std::optional<QByteArray> keymap() const;
     QList<KeyboardEvent> keyboardEvents() const;
 
+    // Ends the connection of every client, as a compositor drops a client that fell behind its events.
+    void dropClients();
+
     // Runs on the compositor's thread and waits for it: for the helpers above and the waits of the tests.
     void run(const std::function<void()>& work) const;
 

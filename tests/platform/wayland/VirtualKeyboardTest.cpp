@@ -44,6 +44,16 @@ protected:
     std::unique_ptr<VirtualKeyboard> keyboard;
 };
 
+// The compositor drops the connection: the keyboard is made again on the new one and strokes reach it.
+TEST_F(VirtualKeyboardTest, AKeyboardIsMadeAgainOnANewConnection)
+{
+    compositor->dropClients();
+    ASSERT_TRUE(testing::waitUntil([&] { return connection->reconnections() == 1 && keyboard->available(); }, 10000));
+    const qsizetype before = compositor->keyboardEvents().size();
+    ASSERT_TRUE(keyboard->post(KeyStroke {9, static_cast<quint8>(StrokeModifier::Control)}));
+    EXPECT_TRUE(testing::waitUntil([&] { return compositor->keyboardEvents().size() > before; }));
+}
+
 TEST_F(VirtualKeyboardTest, ItsOwnKeymapPutsEveryPasteKeyWhereTheStrokesPressIt)
 {
     const QByteArray text = *compositor->keymap();

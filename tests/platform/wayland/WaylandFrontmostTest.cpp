@@ -117,6 +117,17 @@ protected:
     QList<RunningApplication> announced;
 };
 
+// The compositor drops the connection: on the new one the toplevels are followed again.
+TEST_F(WaylandFrontmostTest, TheToplevelsAreFollowedAgainOnANewConnection)
+{
+    compositor->addToplevel(QStringLiteral("org.example.Editor"), true);
+    ASSERT_TRUE(frontIs(QStringLiteral("org.example.Editor")));
+    compositor->dropClients();
+    ASSERT_TRUE(testing::waitUntil([&] { return connection->reconnections() == 1; }, 10000));
+    compositor->addToplevel(QStringLiteral("legacy-tool"), true);
+    EXPECT_TRUE(frontIs(QStringLiteral("org.example.Legacy")));
+}
+
 TEST_F(WaylandFrontmostTest, TheActivatedNativeWindowNamesTheApplicationThroughItsDesktopEntry)
 {
     struct Case {

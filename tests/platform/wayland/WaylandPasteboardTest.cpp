@@ -3,7 +3,11 @@
 #include "FakeCompositor.h"
 #include "app/AppTestSupport.h"
 #include "platform/PasteboardTypes.h"
+#include "platform/testing/LogCapture.h"
 #include "platform/wayland/WaylandConnection.h"
+
+#include <QCoreApplication>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +139,69 @@ TEST_P(WaylandPasteboardTest, OffersAreReadWithinTheBoundsOfTheX11Clipboard)
     const QStringList types = pasteboard->itemTypes(0);
     EXPECT_EQ(types.size(), 4);
     EXPECT_TRUE(types.contains(QString(kString)));
+}
+
+TEST_P(WaylandPasteboardTest, ADroppedConnectionIsLoggedAndTheClipboardIsFollowedAgainOnANewOne)
+{
+    testing::LogCapture log(testing::LogCapture::Stderr::Silence);
+    start();
+    compositor->offerCopy({{QStringLiteral("text/plain"), "before the drop"}});
+    ASSERT_TRUE(shows("before the drop"));
+
+    // The compositor drops us, as sway drops a client that fell behind an offer's events.
+    compositor->dropClients();
+    ASSERT_TRUE(testing::waitUntil([&] {
+        return log.containsFragment(QStringLiteral("wayland"), QStringLiteral("lost"));
+    })) << log.messages(QStringLiteral("wayland")).join('\n').toStdString();
+    // A write while it is lost (the next try comes after a pause) reaches no one, and must not make the copies of
+    // other clients after it look older than it.
+    pasteboard->writeItems({{{QString(kString), "written while lost"}}});
+    ASSERT_TRUE(testing::waitUntil(
+        [&] { return connection->reconnections() == 1 && pasteboard->isConnected() && compositor->dataDevices() == 2; },
+        10000))
+        << log.messages(QStringLiteral("wayland")).join('\n').toStdString();
+    EXPECT_FALSE(connection->lost());
+
+    // Copies are seen again, and our own writes reach the other clients.
+    compositor->offerCopy({{QStringLiteral("text/plain"), "after the drop"}});
+    ASSERT_TRUE(shows("after the drop"));
+    pasteboard->writeItems({{{QString(kString), "written after the drop"}}});
+    ASSERT_TRUE(testing::waitUntil([&] { return compositor->clientSelectionTypes().has_value(); }));
+    EXPECT_EQ(compositor->readClientSelection(QStringLiteral("text/plain;charset=utf-8")),
+        QByteArray("written after the drop"));
+}
+
+TEST_P(WaylandPasteboardTest, AWriteOverOurOwnEarlierOneNeverEmptiesTheClipboardBetween)
+{
+    start();
+    int changed = 0;
+    QObject::connect(pasteboard.get(), &Pasteboard::changed, [&] { ++changed; });
+    const qint64 before = pasteboard->changeCount();
+    // Each paste writes over the one before, which still holds the selection.
+    const QList<QByteArray> writes {"first paste", "second paste", "third paste"};
+    for (const QByteArray& text : writes) {
+        pasteboard->writeItems({{{QString(kString), text}}});
+        ASSERT_TRUE(testing::waitUntil([&] {
+            return compositor->readClientSelection(QStringLiteral("text/plain;charset=utf-8")) == text;
+        })) << text.constData();
+    }
+    // Time for an empty selection to come in between, as it would.
+    QThread::msleep(200);
+    QCoreApplication::processEvents();
+    // What we wrote last reads back, and no copy of another client (an empty one) was seen.
+    const Pasteboard::ReadResult read = pasteboard->itemData(0, QString(kString));
+    ASSERT_TRUE(read.ok()) << pasteboard->itemTypes(0).join(' ').toStdString();
+    EXPECT_EQ(read.value(), QByteArray("third paste"));
+    EXPECT_EQ(pasteboard->changeCount(), before + writes.size());
+    EXPECT_EQ(changed, 0);
+}
+
+TEST(WaylandConnectionTest, ThePauseBeforeAReconnectionGrowsToAFewSeconds)
+{
+    EXPECT_EQ(WaylandConnection::reconnectDelay(1), std::chrono::milliseconds(250));
+    EXPECT_EQ(WaylandConnection::reconnectDelay(2), std::chrono::milliseconds(500));
+    EXPECT_EQ(WaylandConnection::reconnectDelay(6), std::chrono::milliseconds(5000));
+    EXPECT_EQ(WaylandConnection::reconnectDelay(1000), std::chrono::milliseconds(5000));
 }
 
 TEST_P(WaylandPasteboardTest, MarkersAndThePasswordManagersHintTravelWithTheTypes)

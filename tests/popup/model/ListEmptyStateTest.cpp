@@ -48,6 +48,15 @@ TEST(ListEmptyStateTest, ContentTable)
                 "Copy anything — text, a link, an image — then open Tovanel from the menu bar to find it here."),
             std::nullopt}});
 
+    // The keyring gave no keys: nothing of this run is saved, and the empty history says so.
+    ListEmptyStateInputs inMemory = empty;
+    inMemory.historyInMemoryOnly = true;
+    cases.append({"empty history kept in memory only", inMemory,
+        {QStringLiteral("tray"), std::nullopt, QStringLiteral("Your clipboard history is empty"),
+            QStringLiteral("The keyring gave Tovanel no keys: this time your history is kept in memory only and is "
+                           "lost when Tovanel quits."),
+            std::nullopt}});
+
     ListEmptyStateInputs search = history(5);
     search.effectiveQuery = QStringLiteral("zebra");
     cases.append({"search", search,

@@ -29,6 +29,8 @@ struct ListEmptyStateInputs {
     qint64 totalCount = 0;
     // The global hot key as users read it; nothing when none is set or it is unavailable (see emptyStateHotKeyText).
     std::optional<QString> hotKeyText;
+    // The key store gave no keys: nothing of this run's history is saved.
+    bool historyInMemoryOnly = false;
 };
 
 // What the empty state shows: the symbol and its colour (nothing: the faint ink), the title, the hint, and the reset

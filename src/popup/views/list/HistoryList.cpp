@@ -93,8 +93,10 @@ void HistoryList::follow(AppSettings* settings)
                 in.scopeAppName = app->name;
             in.filter = model.search().filter();
             in.totalCount = model.results().totalEntryCount();
-            if (m_settings)
+            if (m_settings) {
                 in.hotKeyText = emptyStateHotKeyText(m_settings->hotKeyCombo(), m_settings->hotKeyUnavailable());
+                in.historyInMemoryOnly = m_settings->historyInMemoryOnly();
+            }
             return in;
         };
     }
