@@ -159,6 +159,11 @@ void LargeTextView::update(const ContentEditorInputs& inputs)
     const bool stopped = !inputs.editing && m_editing;
     m_editing = inputs.editing;
     setAttribute(Qt::WA_InputMethodEnabled, inputs.editing);
+    // An edit starts from the text as last saved: its undo history begins there.
+    if (started || stopped) {
+        m_undo.clear();
+        m_redo.clear();
+    }
     const bool replaced = needsTextReplacement(m_lastSetText, inputs.displayedText());
     if (replaced) {
         setText(inputs.displayedText());

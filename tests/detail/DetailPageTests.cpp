@@ -340,6 +340,60 @@ TEST_F(DetailPageTest, TheContentEditorTypesUndoesAndCommitsInBothModes)
     }
 }
 
+// A saved edit is the text the next edit starts from: undo in the new edit takes back what was typed since, never
+// the saved letters before it (typed at the same place, the two runs would otherwise make one step), and a commit
+// after it keeps the saved text. In both modes of the editor.
+TEST_F(DetailPageTest, UndoInANewEditStopsAtTheTextAsLastSavedInBothModes)
+{
+    show();
+    for (const int lines : {600, 9000}) {
+        const QString text = longText(lines);
+        const ClipboardEntry entry = item(text);
+        setHistory({entry, item("other")});
+        drainMainThread();
+        model->notes().openDetail(entry.id);
+        drainMainThread();
+        EditableClipPreview* preview = page->body()->preview();
+        ASSERT_NE(preview, nullptr);
+        ContentEditorField* field = preview->preview()->textEditor();
+        ASSERT_NE(field, nullptr);
+        const char* mode = text.size() > 64000 ? "large" : "normal";
+        ASSERT_EQ(field->isLargeMode(), text.size() > 64000) << mode;
+        // The texts are long: a mismatch tells its end.
+        const auto ends = [&](const QString& shown, const char* typed) {
+            const QString wanted = text + QString::fromLatin1(typed);
+            return shown == wanted ? ::testing::AssertionSuccess()
+                                   : ::testing::AssertionFailure()
+                    << mode << ": ends in \"" << qPrintable(shown.right(6)) << "\", not in \""
+                    << qPrintable(wanted.right(6)) << "\"";
+        };
+
+        key(Qt::Key_E, Qt::ControlModifier);
+        drainMainThread();
+        key(Qt::Key_Y, Qt::NoModifier, QStringLiteral("y"));
+        key(Qt::Key_Return, Qt::ControlModifier, QStringLiteral("\r"));
+        drainMainThread();
+        ASSERT_TRUE(ends(history.entryWithID(entry.id)->text.toString(), "y"));
+        ASSERT_FALSE(preview->isEditing()) << mode;
+
+        key(Qt::Key_E, Qt::ControlModifier);
+        drainMainThread();
+        ASSERT_TRUE(preview->isEditing()) << mode;
+        key(Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
+        key(Qt::Key_W, Qt::NoModifier, QStringLiteral("w"));
+        EXPECT_TRUE(ends(preview->draft(), "yzw"));
+        key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(ends(preview->draft(), "y")) << "one undo";
+        key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(ends(preview->draft(), "y")) << "a second undo";
+        key(Qt::Key_Return, Qt::ControlModifier, QStringLiteral("\r"));
+        drainMainThread();
+        EXPECT_TRUE(ends(history.entryWithID(entry.id)->text.toString(), "y")) << "the commit after the undo";
+        model->layers().setRoute(PopupRoute::list());
+        drainMainThread();
+    }
+}
+
 // The page hands its body the inputs at each of its signals, most often the same ones again: only a change reaches
 // the sub-views, and the facts are built again only when the item changes (a find keystroke leaves them be).
 TEST_F(DetailPageTest, RepeatedOrFindOnlyUpdatesLeaveTheFactsAsBuilt)
