@@ -9,6 +9,8 @@
 #include "detail/FileClipCard.h"
 #include "detail/NoteEditor.h"
 #include "detail/StackedIdentityStrip.h"
+#include "detail/model/DetailInformation.h"
+#include "detail/model/TextMetricsCache.h"
 #include "popup/views/header/FilterControlsBar.h"
 #include "popup/views/list/HistoryList.h"
 #include "popup/views/root/PopupActionsPort.h"
@@ -417,6 +419,44 @@ TEST_F(DetailPageTest, RepeatedOrFindOnlyUpdatesLeaveTheFactsAsBuilt)
     history.editContent(id, QStringLiteral("alpha and more words"), false);
     drainMainThread();
     EXPECT_NE(shownFacts(), facts) << "the item changed: its counts are new";
+}
+
+// A long text's page shows before its counts are taken: its Information rows hold an ellipsis while the pool counts
+// it, then the counts; a short text's counts are there at once.
+TEST_F(DetailPageTest, ALongTextsCountsAreTakenOffThePageAndShownWhenReady)
+{
+    show();
+    const auto shownValue = [&](const QString& label) -> QString {
+        for (InfoGroup* group : page->body()->findChildren<InfoGroup*>()) {
+            if (!group->isVisibleTo(page->body()))
+                continue;
+            for (InfoRowView* row : group->rowViews())
+                if (row->row().label == label)
+                    return row->row().value;
+        }
+        return QStringLiteral("(no row)");
+    };
+    const QString line = QStringLiteral("one two-three four\n");
+    const QString text = line.repeated(16000);
+    ASSERT_GT(text.size(), kTextMetricsBackgroundFrom);
+    const ClipboardEntry entry = item(text);
+    setHistory({entry, item("alpha beta")});
+    drainMainThread();
+    TextMetricsCache::resetForTesting();
+
+    // The counts land through the event loop: right after the page opened they cannot be there unless they were
+    // taken on the way in.
+    model->notes().openDetail(entry.id);
+    EXPECT_EQ(shownValue(QStringLiteral("Words")), QStringLiteral("\u2026"));
+    EXPECT_EQ(shownValue(QStringLiteral("Lines")), QStringLiteral("\u2026"));
+    const QString words = formatInformationCount(qint64(text.size() / line.size()) * 3);
+    EXPECT_TRUE(waitUntil([&] { return shownValue(QStringLiteral("Words")) == words; }, 20000))
+        << shownValue(QStringLiteral("Words")).toStdString();
+    EXPECT_EQ(shownValue(QStringLiteral("Lines")), formatInformationCount(text.size() / line.size()));
+
+    model->notes().openDetail(idOf("alpha"));
+    drainMainThread();
+    EXPECT_EQ(shownValue(QStringLiteral("Words")), QStringLiteral("2"));
 }
 
 // The way in opens the "detail" span and the way out "detail-back"; each ends when what it shows first paints (the
