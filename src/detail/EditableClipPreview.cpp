@@ -1,6 +1,7 @@
 #include "detail/EditableClipPreview.h"
 
 #include "detail/ClipPreview.h"
+#include "detail/ContentEditorField.h"
 #include "detail/EditedMarker.h"
 #include "detail/model/ContentEditorRules.h"
 #include "ui/controls/DetailPillButton.h"
@@ -331,6 +332,8 @@ void EditableClipPreview::beginEdit()
 
 void EditableClipPreview::commitEdit()
 {
+    if (m_editing && m_preview && m_preview->textEditor())
+        m_preview->textEditor()->flushPendingText();
     const auto text
         = textToCommit(m_editing, static_cast<bool>(m_callbacks.commitEdit), m_lastCommitted, m_draft, m_text);
     if (!text)

@@ -2,10 +2,12 @@
 
 #include "detail/ContentEditorInputs.h"
 #include "detail/model/LargeTextIndex.h"
+#include "platform/Cancellation.h"
 #include "ui/TextViews.h"
 
 #include <QAbstractScrollArea>
 #include <QTextLayout>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -31,6 +33,9 @@ public:
 
     void update(const ContentEditorInputs& inputs);
     void setCallbacks(ContentEditorCallbacks callbacks) { m_callbacks = std::move(callbacks); }
+    // Hands the text as typed to textChanged now if it has not had it: the edits of a text of megabytes reach it
+    // after a pause in typing.
+    void flushText();
 
     const QString& exactText() const { return m_exact; }
     ScrollIndicatorState* scrollState() const;
@@ -112,6 +117,8 @@ private:
     qsizetype positionAt(const QPointF& viewportPoint);
     qsizetype firstPieceAtOffset(double y) const;
     void replace(qsizetype start, qsizetype length, const QString& inserted, bool recordUndo = true);
+    void publishText();
+    void takeOwnCopy();
     void recordEdit(const Edit& edit);
     void undoOrRedo(bool undo);
     void moveCursor(qsizetype position, bool keepAnchor);
@@ -155,6 +162,17 @@ private:
     qsizetype m_anchor = 0;
     QList<Edit> m_undo;
     QList<Edit> m_redo;
+    // Edits change a text of megabytes in place, so it must be shared with nobody: from this many units on, the owner
+    // gets a copy of its own, made on the pool once typing pauses (or the text itself at once when it commits or the
+    // field loses the keyboard); a shorter text is handed over after each edit.
+    static constexpr qsizetype kPublishOnThePoolFrom = qsizetype(1) << 21;
+    static constexpr int kPublishPause = 250;
+    static constexpr qsizetype kEditRoom = qsizetype(1) << 16;
+    QTimer m_publishTimer;
+    quint64 m_revision = 0;
+    quint64 m_publishedRevision = 0;
+    CancellationToken m_publishJob;
+    CancellationToken m_ownCopyJob;
     double m_resolvedHeight;
     OverlayScrollIndicator* m_indicator = nullptr;
     QWidget* m_watchedViewport = nullptr;
