@@ -154,7 +154,7 @@ LargeTextView::LargeTextView(const ContentEditorInputs& inputs, ContentEditorCal
 LargeTextView::~LargeTextView()
 {
     m_publishJob.cancel();
-    m_ownCopyJob.cancel();
+    dropOwnCopy();
 }
 
 ScrollIndicatorState* LargeTextView::scrollState() const
@@ -208,7 +208,7 @@ void LargeTextView::update(const ContentEditorInputs& inputs)
 void LargeTextView::setText(const QString& text)
 {
     m_publishJob.cancel();
-    m_ownCopyJob.cancel();
+    dropOwnCopy();
     m_publishTimer.stop();
     m_publishedRevision = ++m_revision;
     m_exact = text;
@@ -743,6 +743,7 @@ void LargeTextView::replace(qsizetype start, qsizetype length, const QString& in
     }
     // An edit is cut into the complete index (typing starts at the end of the text, which needs it anyway).
     ensureIndexed(m_exact.size());
+    adoptOwnCopy();
     m_exact.replace(start, length, inserted);
     m_cursor = m_anchor = start + inserted.size();
     applySplice(largeTextPiecesAfterEdit(m_pieces, m_exact, start, length, inserted.size()));
@@ -756,26 +757,55 @@ void LargeTextView::replace(qsizetype start, qsizetype length, const QString& in
 
 void LargeTextView::takeOwnCopy()
 {
+    dropOwnCopy();
     if (m_exact.size() < kPublishOnThePoolFrom)
         return;
     // The text shown is the item's own buffer: the first letter would copy all of it on this thread. The copy, with
-    // room to grow, is made on the pool and taken when no edit came first.
-    m_ownCopyJob.cancel();
-    m_ownCopyJob = CancellationToken();
-    const CancellationToken token = m_ownCopyJob;
-    const quint64 revision = m_revision;
-    ConcurrentPool::shared().post(Priority::UserInitiated, [this, token, revision, shared = m_exact]() mutable {
-        if (token.isCancelled())
-            return;
+    // room to grow, is made on the pool; the first edit takes it (waiting for the rest of it when it has begun).
+    auto copy = std::make_shared<OwnCopy>();
+    copy->revision = m_revision;
+    m_ownCopy = copy;
+    ConcurrentPool::shared().post(Priority::UserInitiated, [copy, shared = m_exact]() mutable {
+        QString source = std::exchange(shared, QString());
+        {
+            std::lock_guard guard(copy->lock);
+            if (copy->abandoned)
+                return;
+            copy->started = true;
+        }
         QString own;
-        own.reserve(shared.size() + kEditRoom);
-        own.append(shared);
-        shared = QString();
-        postToMain([this, token, revision, own = std::move(own)]() mutable {
-            if (!token.isCancelled() && revision == m_revision)
-                m_exact = std::move(own);
-        });
+        own.reserve(source.size() + kEditRoom);
+        own.append(source);
+        source = QString();
+        std::lock_guard guard(copy->lock);
+        copy->text = std::move(own);
+        copy->finished = true;
+        copy->done.notify_all();
     });
+}
+
+void LargeTextView::adoptOwnCopy()
+{
+    const std::shared_ptr<OwnCopy> copy = std::exchange(m_ownCopy, nullptr);
+    if (!copy)
+        return;
+    std::unique_lock guard(copy->lock);
+    // A copy not begun yet is abandoned: making it here costs no more than waiting for it.
+    if (copy->revision != m_revision || !copy->started) {
+        copy->abandoned = true;
+        return;
+    }
+    copy->done.wait(guard, [&] { return copy->finished; });
+    m_exact = std::move(copy->text);
+}
+
+void LargeTextView::dropOwnCopy()
+{
+    if (const std::shared_ptr<OwnCopy> copy = std::exchange(m_ownCopy, nullptr)) {
+        std::lock_guard guard(copy->lock);
+        copy->abandoned = true;
+        copy->text = QString();
+    }
 }
 
 void LargeTextView::publishText()

@@ -9,7 +9,9 @@
 #include <QTextLayout>
 #include <QTimer>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -119,6 +121,8 @@ private:
     void replace(qsizetype start, qsizetype length, const QString& inserted, bool recordUndo = true);
     void publishText();
     void takeOwnCopy();
+    void adoptOwnCopy();
+    void dropOwnCopy();
     void recordEdit(const Edit& edit);
     void undoOrRedo(bool undo);
     void moveCursor(qsizetype position, bool keepAnchor);
@@ -172,7 +176,17 @@ private:
     quint64 m_revision = 0;
     quint64 m_publishedRevision = 0;
     CancellationToken m_publishJob;
-    CancellationToken m_ownCopyJob;
+    // The copy of the item's text made on the pool when editing begins, for the first edit to take.
+    struct OwnCopy {
+        std::mutex lock;
+        std::condition_variable done;
+        bool started = false;
+        bool finished = false;
+        bool abandoned = false;
+        quint64 revision = 0;
+        QString text;
+    };
+    std::shared_ptr<OwnCopy> m_ownCopy;
     double m_resolvedHeight;
     OverlayScrollIndicator* m_indicator = nullptr;
     QWidget* m_watchedViewport = nullptr;
