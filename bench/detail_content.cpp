@@ -1,5 +1,6 @@
 // The detail page's content views on large items. The figures to keep, each a median:
 // - counting 5 MB of ASCII under 10 ms and of mixed scripts under 40 ms: the facts of a huge item without a pause;
+//   50 MB of ASCII prose (8 million words) under 40 ms, on the pool, so that its page's facts follow at once;
 // - an alternate of 65,536 bytes under 5 ms: the synchronous path stays inside one frame;
 // - a 64,000-unit field built and painted under 25 ms, one keystroke in it under 8 ms (half a 60 Hz frame);
 // - a large-mode field of 5 MB (one line of compact JSON, and 100,000 short lines) built and painted under 40 ms and
@@ -69,9 +70,11 @@ ContentEditorInputs inputs(const QString& text, bool editing)
 
 void countMetrics(benchmark::State& state, const QString& text)
 {
+    // The item made once, as the history holds it (a text below U+0100 one byte a character): the count alone.
+    const ClipboardEntry entry = item(text);
     for (auto _ : state) {
         TextMetricsCache::resetForTesting();
-        benchmark::DoNotOptimize(TextMetricsCache::metrics(item(text)));
+        benchmark::DoNotOptimize(TextMetricsCache::metrics(entry));
     }
 }
 
@@ -86,6 +89,14 @@ void BM_CountMixed(benchmark::State& state)
     countMetrics(state, mixedText(5'000'000));
 }
 BENCHMARK(BM_CountMixed)->Unit(benchmark::kMillisecond);
+
+void BM_CountAscii50MB(benchmark::State& state)
+{
+    const QString line = QStringLiteral("It was the best of times, it was the worst of times; words ran on.\n");
+    const QString text = line.repeated(50'000'000 / line.size() + 1).left(50'000'000);
+    countMetrics(state, text);
+}
+BENCHMARK(BM_CountAscii50MB)->Unit(benchmark::kMillisecond);
 
 void BM_SynchronousAlternate(benchmark::State& state)
 {

@@ -13,12 +13,20 @@
 //   without a return to the event loop ("stall_ms") and the wall time until it settled; at 5 MB the page settles under
 //   100 ms of GUI time, Ctrl+F under 30 ms and a keystroke under 16 ms; at 50 MB no stretch passes 100 ms, and the
 //   resident memory the page and its find add ("rss_above_start_MB", against the moment before the page opened) stays
-//   under 4 x the text's size.
+//   under 4 x the text's size;
+// - in the same window, a text of 5 MB and of 50 MB edited at its end through the keys: Ctrl+E, five letters,
+//   Ctrl+Return, Ctrl+E and a letter, then Escape out of the editor and out of the page. Each letter's longest
+//   stretch without the event loop ("letter_stall_ms", the median, and "letter_stall_max_ms") stays under 50 ms, the
+//   save's ("save_stall_ms") and the way out's ("leave_stall_ms") under 100 ms; the stored text ends as typed and its
+//   SHA-256 is the typed text's ("stored_exact" 1).
 
+#include "detail/ClipPreview.h"
+#include "detail/ContentEditorField.h"
 #include "detail/DetailBody.h"
 #include "detail/DetailPage.h"
 #include "detail/DetailScroller.h"
 #include "detail/EditableClipPreview.h"
+#include "detail/LargeTextView.h"
 #include "history/ClipboardStore.h"
 #include "platform/MainThread.h"
 #include "platform/testing/InMemoryUserDefaults.h"
@@ -34,6 +42,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPixmap>
@@ -432,6 +441,80 @@ void largeTextPage(benchmark::State& state, qsizetype size)
     }
     figures.report(state);
 }
+
+// One round: the page opened, edited at the end of its text (letters, a save, a letter more) and left.
+void editLargeText(benchmark::State& state, qsizetype size)
+{
+    LargeTextScene large(size);
+    PopupScene& scene = large.popup;
+    bench::GuiBusyClock clock;
+    RoundFigures figures;
+    QString expected = scene.store.entryWithID(large.textID)->text.toString();
+    const auto editing = [&] {
+        const EditableClipPreview* preview = scene.page->body() ? scene.page->body()->preview() : nullptr;
+        return preview && preview->isEditing();
+    };
+    const auto shown = [&]() -> QString {
+        const EditableClipPreview* preview = scene.page->body() ? scene.page->body()->preview() : nullptr;
+        const ContentEditorField* field = preview ? preview->preview()->textEditor() : nullptr;
+        return field && field->largeView() ? field->largeView()->exactText() : QString();
+    };
+    const auto stored = [&] { return scene.store.entryWithID(large.textID)->text.toString(); };
+    // Read at every tick of the clock: the length alone, never the text.
+    const auto storedLength = [&] { return scene.store.entryWithID(large.textID)->text.size(); };
+    std::vector<double> letterStalls;
+    for (auto _ : state) {
+        scene.startClock();
+        figures.add("open",
+            clock.measure([&] { scene.model.notes().openDetail(large.textID); }, [&] { return scene.framed(); }));
+        figures.add("edit_begin", clock.measure([&] { scene.key(Qt::Key_E, Qt::ControlModifier); }, editing));
+        const auto typed = [&](QChar letter) {
+            expected += letter;
+            const auto figure = clock.measure(
+                [&] { scene.key(Qt::Key_A + (letter.unicode() - u'a'), Qt::NoModifier, QString(letter)); },
+                [&] { return shown().endsWith(letter); });
+            figures.add("letter", figure);
+            letterStalls.push_back(figure.longestMs);
+        };
+        for (const QChar letter : QStringLiteral("edits"))
+            typed(letter);
+        figures.add("save",
+            clock.measure([&] { scene.key(Qt::Key_Return, Qt::ControlModifier, QStringLiteral("\r")); },
+                [&] { return !editing() && storedLength() == expected.size(); }));
+        clock.measure([&] { scene.key(Qt::Key_E, Qt::ControlModifier); }, editing);
+        typed(u'k');
+        // Escape ends editing (which saves), Escape again goes back to the list.
+        figures.add("leave",
+            clock.measure(
+                [&] {
+                    scene.key(Qt::Key_Escape);
+                    scene.key(Qt::Key_Escape);
+                },
+                [&] { return scene.model.layers().route().isList() && !editing(); }));
+        const QByteArray digest = QCryptographicHash::hash(stored().toUtf8(), QCryptographicHash::Sha256);
+        figures.values["stored_exact"].push_back(
+            digest == QCryptographicHash::hash(expected.toUtf8(), QCryptographicHash::Sha256) ? 1 : 0);
+        state.PauseTiming();
+        scene.model.layers().setRoute(PopupRoute::list());
+        drainMainThread();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    figures.report(state);
+    state.counters["letter_stall_max_ms"] = *std::max_element(letterStalls.begin(), letterStalls.end());
+}
+
+void BM_EditLargeText5MB(benchmark::State& state)
+{
+    editLargeText(state, 5'000'000);
+}
+BENCHMARK(BM_EditLargeText5MB)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_EditLargeText50MB(benchmark::State& state)
+{
+    editLargeText(state, 50'000'000);
+}
+BENCHMARK(BM_EditLargeText50MB)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_LargeTextPage5MB(benchmark::State& state)
 {

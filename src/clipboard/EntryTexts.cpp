@@ -200,6 +200,8 @@ QString subLine(const ClipboardEntry& entry)
 
 qint64 wordCount(const ClipboardEntry& entry)
 {
+    if (entry.text.isLatin1())
+        return countWords(entry.text.latin1());
     CompactText::Scratch scratch;
     return countWords(entry.text.view(scratch));
 }

@@ -32,7 +32,7 @@ qint64 fileCount(const ClipboardEntry& entry);
 QString rowLine(const ClipboardEntry& entry);
 // The descriptive line by kind.
 QString subLine(const ClipboardEntry& entry);
-// The words of text, as ICU's word break iterator finds them (countWords).
+// The words of text (countWords): runs of characters between spaces, tabs and line breaks.
 qint64 wordCount(const ClipboardEntry& entry);
 // Characters, words and lines of text in one pass.
 TextMetrics textMetrics(const ClipboardEntry& entry);

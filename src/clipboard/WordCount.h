@@ -5,14 +5,14 @@
 
 namespace tovanel {
 
-// The words of a text as ICU's word break iterator finds them: the segments whose rule status is a letter, number,
-// kana or ideograph word; punctuation, symbols and spaces are none. A Japanese or Chinese sentence is several words
-// (its dictionary segments), "don't" and "3.14" are one, French " : " is none. Pure ASCII takes a shorter road with
-// the same result: words never join across white space, a token of letters and digits is one word, and punctuation
-// at a token's ends joins nothing; only a token with punctuation inside ("a.b", "foo-bar", "x@y.org") goes to the
-// iterator. Usable on any thread.
+// The words of a text: maximal runs of characters (grapheme clusters) none of which is a separator, a separator being
+// a space (U+0020), a tab or a line break (U+000A to U+000D, U+0085, U+2028, U+2029). "foo-bar" is one word, "a - b"
+// three, a no-break space joins. A run of ideographs, kana and Hangul would be one word however long (Japanese and
+// Chinese put no spaces between words), so within a run that holds them those stretches are counted by ICU's word
+// breaks (their dictionary words), and each other piece of the run that holds a letter or a digit is one word more.
+// One pass over the text (sixteen bytes at a time for a text held one byte a character); usable on any thread.
 qint64 countWords(QStringView text);
-// The same count of a text held one byte a character, read in place when it is ASCII (a long text is not widened).
+// The same count of a text held one byte a character, read in place (a long text is not widened).
 qint64 countWords(QLatin1StringView text);
 
 } // namespace tovanel

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <unicode/brkiter.h>
@@ -132,6 +133,49 @@ QString compactRowTimestamp(const QDateTime& date, const QDateTime& now)
     if (days <= 6)
         return QCoreApplication::translate("CompactTimestamp", "%1d", "Compact row timestamp: days, e.g. 5d").arg(days);
     return monthAndDay(date, localDate, localDate.year() != localNow.year());
+}
+
+namespace {
+
+// Whether NFC of a text is NFC of the part before `position` followed by NFC of the rest: nothing below U+0300
+// composes with what precedes it or is reordered (all have combining class 0), and the ends are such places too.
+bool isNormalisationBoundary(QStringView text, qsizetype position)
+{
+    return position <= 0 || position >= text.size() || text[position].unicode() < 0x0300;
+}
+
+bool isBelowCombiningMarks(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x0300; });
+}
+
+} // namespace
+
+bool canonicallyEqualTexts(QStringView a, QStringView b)
+{
+    const qsizetype shorter = std::min(a.size(), b.size());
+    // The common head, compared a block at a time (a plain comparison is many times a loop over units).
+    qsizetype head = 0;
+    constexpr qsizetype kBlock = 4096;
+    while (head + kBlock <= shorter && std::memcmp(a.data() + head, b.data() + head, kBlock * sizeof(QChar)) == 0)
+        head += kBlock;
+    while (head < shorter && a[head] == b[head])
+        ++head;
+    if (head == a.size() && head == b.size())
+        return true;
+    qsizetype tail = 0;
+    while (tail < shorter - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
+        ++tail;
+    while (head > 0 && !(isNormalisationBoundary(a, head) && isNormalisationBoundary(b, head)))
+        --head;
+    while (tail > 0 && !(isNormalisationBoundary(a, a.size() - tail) && isNormalisationBoundary(b, b.size() - tail)))
+        --tail;
+    const QStringView middleA = a.sliced(head, a.size() - tail - head);
+    const QStringView middleB = b.sliced(head, b.size() - tail - head);
+    if (isBelowCombiningMarks(middleA) && isBelowCombiningMarks(middleB))
+        return middleA == middleB;
+    return middleA.toString().normalized(QString::NormalizationForm_C)
+        == middleB.toString().normalized(QString::NormalizationForm_C);
 }
 
 std::optional<QString> trimmedNonEmpty(const QString& text)

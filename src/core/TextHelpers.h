@@ -26,6 +26,11 @@ QString compactRowTimestamp(const QDateTime& date, const QDateTime& now);
 // The text without leading and trailing white space and line breaks, or nothing when nothing is left.
 std::optional<QString> trimmedNonEmpty(const QString& text);
 
+// Canonical equality: equal texts, or texts with equal NFC forms. Only the stretch where the two differ is normalised,
+// widened to places where NFC neither composes nor reorders across (a character below U+0300, or an end): an edit of
+// a text of megabytes is told from it without normalising the whole of either.
+bool canonicallyEqualTexts(QStringView a, QStringView b);
+
 // The longest leading part of the text whose UTF-8 form fits the byte limit and ends at the start of a UTF-8
 // sequence (invalid sequences read as U+FFFD).
 QString prefixWithinUTF8Bytes(const QString& text, qsizetype byteLimit);

@@ -44,6 +44,12 @@ void ContentEditorField::setCallbacks(ContentEditorCallbacks callbacks)
         m_text->setCallbacks(std::move(callbacks));
 }
 
+void ContentEditorField::flushPendingText()
+{
+    if (m_large)
+        m_large->flushText();
+}
+
 QWidget* ContentEditorField::editorWidget() const
 {
     return m_large ? static_cast<QWidget*>(m_large) : static_cast<QWidget*>(m_text);

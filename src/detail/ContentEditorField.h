@@ -21,6 +21,8 @@ public:
     // One update with the owner's current values; what did not change is not written.
     void update(const ContentEditorInputs& inputs);
     void setCallbacks(ContentEditorCallbacks callbacks);
+    // Hands over an edit not handed over yet (the large view hands a long text's edits over after a pause).
+    void flushPendingText();
 
     bool isLargeMode() const { return m_large != nullptr; }
     EditorTextView* textView() const { return m_text; }

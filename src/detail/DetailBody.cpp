@@ -12,6 +12,7 @@
 #include "detail/StackedIdentityStrip.h"
 #include "detail/model/DetailInformation.h"
 #include "detail/model/DetailPageLayout.h"
+#include "detail/model/TextMetricsCache.h"
 #include "history/WebSearchActions.h"
 #include "ui/PaintedView.h"
 #include "ui/UiFont.h"
@@ -306,6 +307,7 @@ void DetailBody::clear()
 void DetailBody::dropSubViews()
 {
     commitOpenEdits();
+    m_countJob.cancel();
     for (QWidget* widget : {static_cast<QWidget*>(m_contentSection), static_cast<QWidget*>(m_metaHeader),
              static_cast<QWidget*>(m_note), static_cast<QWidget*>(m_strip), static_cast<QWidget*>(m_collections),
              static_cast<QWidget*>(m_information)}) {
@@ -482,10 +484,41 @@ QWidget* DetailBody::makeCollectionsGroup()
     return group;
 }
 
-QWidget* DetailBody::makeInformation()
+QWidget* DetailBody::makeInformation(const std::optional<TextMetrics>& counted)
 {
+    const ClipboardEntry& entry = m_item->entry;
+    m_countJob.cancel();
+    std::optional<TextMetrics> metrics = counted;
+    if (!metrics && (entry.kind == ClipboardContentType::Text || entry.kind == ClipboardContentType::Code)) {
+        metrics = TextMetricsCache::cached(entry);
+        if (!metrics && entry.text.size() < kTextMetricsBackgroundFrom)
+            metrics = TextMetricsCache::metrics(entry);
+        if (!metrics) {
+            // Tens of megabytes take tens of milliseconds: the page shows first, its counts when they are taken.
+            m_countJob = CancellationToken();
+            QPointer<DetailBody> self(this);
+            countTextMetricsInBackground(entry, m_countJob, [self](TextMetrics landed) {
+                if (self)
+                    self->replaceInformation(landed);
+            });
+        }
+    }
     return makeInformationGroup(
-        detailInformationRows(m_item->entry, m_item->preserveRichContent, QDateTime::currentDateTime()));
+        detailInformationRows(entry, m_item->preserveRichContent, QDateTime::currentDateTime(), metrics));
+}
+
+void DetailBody::replaceInformation(const std::optional<TextMetrics>& counted)
+{
+    if (!m_information)
+        return;
+    QVBoxLayout* layout = m_twoColumns ? m_metaLayout : m_contentLayout;
+    QWidget* information = makeInformation(counted);
+    const int infoIndex = layout->indexOf(m_information);
+    m_information->hide();
+    m_information->setParent(nullptr);
+    m_information->deleteLater();
+    layout->insertWidget(infoIndex, information);
+    m_information = information;
 }
 
 void DetailBody::arrange()
@@ -603,15 +636,8 @@ void DetailBody::updateInPlace(const DetailBodyInputs& previous)
         }
         m_collections = collections;
     }
-    if (!(in.entry == previous.entry) || in.preserveRichContent != previous.preserveRichContent) {
-        QWidget* information = makeInformation();
-        const int infoIndex = layout->indexOf(m_information);
-        m_information->hide();
-        m_information->setParent(nullptr);
-        m_information->deleteLater();
-        layout->insertWidget(infoIndex, information);
-        m_information = information;
-    }
+    if (!(in.entry == previous.entry) || in.preserveRichContent != previous.preserveRichContent)
+        replaceInformation();
 }
 
 void DetailBody::focusNote()

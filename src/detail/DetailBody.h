@@ -1,10 +1,12 @@
 #pragma once
 
 #include "clipboard/ClipboardEntry.h"
+#include "clipboard/EntryTexts.h"
 #include "core/WebSearch.h"
 #include "core/keys/PopupBindings.h"
 #include "core/rules/SmartCollection.h"
 #include "detail/model/DetailFind.h"
+#include "platform/Cancellation.h"
 #include "popup/views/root/PopupRootState.h"
 
 #include <QPointer>
@@ -127,7 +129,10 @@ private:
     double scale() const;
     QWidget* makeMetaHeader();
     QWidget* makeCollectionsGroup();
-    QWidget* makeInformation();
+    // The Information group; a long text's counts, when not known yet, are taken on the pool and the group is made
+    // again with them when they land.
+    QWidget* makeInformation(const std::optional<TextMetrics>& counted = std::nullopt);
+    void replaceInformation(const std::optional<TextMetrics>& counted = std::nullopt);
     void syncFindBar();
     void placeFindBar();
     void dropFindBar();
@@ -166,6 +171,7 @@ private:
     QPointer<StackedIdentityStrip> m_strip;
     QPointer<QWidget> m_collections;
     QPointer<QWidget> m_information;
+    CancellationToken m_countJob;
 };
 
 } // namespace tovanel

@@ -1,6 +1,7 @@
 #include "detail/EditableClipPreview.h"
 
 #include "detail/ClipPreview.h"
+#include "detail/ContentEditorField.h"
 #include "detail/EditedMarker.h"
 #include "detail/model/ContentEditorRules.h"
 #include "ui/controls/DetailPillButton.h"
@@ -267,9 +268,15 @@ void EditableClipPreview::update(const EditableClipPreviewInputs& inputs)
 {
     const EditableClipPreviewInputs previous = m_inputs;
     m_inputs = inputs;
-    // The same version of the text is the same buffer: only an edit widens it again.
-    if (!(inputs.entry.text == previous.entry.text))
-        m_text = inputs.entry.text.toString();
+    // The same version of the text is the same buffer: only an edit widens it again, and the edit just committed is
+    // the text itself when the item took it as it was.
+    if (!(inputs.entry.text == previous.entry.text)) {
+        if (m_lastCommitted && inputs.entry.text.size() == m_lastCommitted->size()
+            && inputs.entry.text == *m_lastCommitted)
+            m_text = *m_lastCommitted;
+        else
+            m_text = inputs.entry.text.toString();
+    }
     m_preview->setMaximumImageHeight(inputs.imageMaxHeight);
     if (inputs.beginEditSignal != previous.beginEditSignal && canEdit() && !m_editing)
         beginEdit();
@@ -331,6 +338,8 @@ void EditableClipPreview::beginEdit()
 
 void EditableClipPreview::commitEdit()
 {
+    if (m_editing && m_preview && m_preview->textEditor())
+        m_preview->textEditor()->flushPendingText();
     const auto text
         = textToCommit(m_editing, static_cast<bool>(m_callbacks.commitEdit), m_lastCommitted, m_draft, m_text);
     if (!text)

@@ -103,6 +103,10 @@ void EditorTextView::update(const ContentEditorInputs& inputs)
         setCursorWidth(inputs.editing ? 1 : 0);
     }
     m_editing = inputs.editing;
+    // An edit starts from the text as last saved: what was typed before the save is no longer the edit's to take
+    // back (and a run typed at the same place would join the new one in one undo step).
+    if (started || stopped)
+        document()->clearUndoRedoStacks();
     const QString& displayed = inputs.displayedText();
     const bool replaced = needsTextReplacement(m_lastSetText, displayed);
     if (replaced) {

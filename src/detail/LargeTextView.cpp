@@ -2,6 +2,8 @@
 
 #include "detail/EditorTextView.h"
 #include "detail/model/ContentEditorRules.h"
+#include "platform/ConcurrentPool.h"
+#include "platform/MainThread.h"
 #include "ui/controls/ScrollIndicator.h"
 
 #include <QClipboard>
@@ -131,6 +133,9 @@ LargeTextView::LargeTextView(const ContentEditorInputs& inputs, ContentEditorCal
     viewport()->setCursor(Qt::IBeamCursor);
     setAttribute(Qt::WA_InputMethodEnabled, inputs.editing);
     m_indicator = OverlayScrollIndicator::install(this);
+    m_publishTimer.setSingleShot(true);
+    m_publishTimer.setInterval(kPublishPause);
+    connect(&m_publishTimer, &QTimer::timeout, this, &LargeTextView::publishText);
     m_font = inputs.font;
     m_textColor = inputs.textColor;
     m_lineSpacing = inputs.lineSpacing;
@@ -146,7 +151,11 @@ LargeTextView::LargeTextView(const ContentEditorInputs& inputs, ContentEditorCal
         QTimer::singleShot(0, this, &LargeTextView::focusAtEnd);
 }
 
-LargeTextView::~LargeTextView() = default;
+LargeTextView::~LargeTextView()
+{
+    m_publishJob.cancel();
+    dropOwnCopy();
+}
 
 ScrollIndicatorState* LargeTextView::scrollState() const
 {
@@ -157,8 +166,15 @@ void LargeTextView::update(const ContentEditorInputs& inputs)
 {
     const bool started = inputs.editing && !m_editing;
     const bool stopped = !inputs.editing && m_editing;
+    if (stopped)
+        flushText();
     m_editing = inputs.editing;
     setAttribute(Qt::WA_InputMethodEnabled, inputs.editing);
+    // An edit starts from the text as last saved: its undo history begins there.
+    if (started || stopped) {
+        m_undo.clear();
+        m_redo.clear();
+    }
     const bool replaced = needsTextReplacement(m_lastSetText, inputs.displayedText());
     if (replaced) {
         setText(inputs.displayedText());
@@ -176,8 +192,10 @@ void LargeTextView::update(const ContentEditorInputs& inputs)
         m_textColor = inputs.textColor;
         viewport()->update();
     }
-    if (started)
+    if (started) {
         QTimer::singleShot(0, this, &LargeTextView::focusAtEnd);
+        takeOwnCopy();
+    }
     if (stopped && hasFocus())
         clearFocus();
     if (inputs.editing && inputs.refocusToken != m_lastRefocusToken) {
@@ -189,6 +207,10 @@ void LargeTextView::update(const ContentEditorInputs& inputs)
 
 void LargeTextView::setText(const QString& text)
 {
+    m_publishJob.cancel();
+    dropOwnCopy();
+    m_publishTimer.stop();
+    m_publishedRevision = ++m_revision;
     m_exact = text;
     m_undo.clear();
     m_redo.clear();
@@ -721,11 +743,105 @@ void LargeTextView::replace(qsizetype start, qsizetype length, const QString& in
     }
     // An edit is cut into the complete index (typing starts at the end of the text, which needs it anyway).
     ensureIndexed(m_exact.size());
+    adoptOwnCopy();
     m_exact.replace(start, length, inserted);
     m_cursor = m_anchor = start + inserted.size();
     applySplice(largeTextPiecesAfterEdit(m_pieces, m_exact, start, length, inserted.size()));
-    m_lastSetText = m_exact;
     ensureCursorVisible();
+    ++m_revision;
+    if (m_exact.size() < kPublishOnThePoolFrom)
+        flushText();
+    else
+        m_publishTimer.start();
+}
+
+void LargeTextView::takeOwnCopy()
+{
+    dropOwnCopy();
+    if (m_exact.size() < kPublishOnThePoolFrom)
+        return;
+    // The text shown is the item's own buffer: the first letter would copy all of it on this thread. The copy, with
+    // room to grow, is made on the pool; the first edit takes it (waiting for the rest of it when it has begun).
+    auto copy = std::make_shared<OwnCopy>();
+    copy->revision = m_revision;
+    m_ownCopy = copy;
+    ConcurrentPool::shared().post(Priority::UserInitiated, [copy, shared = m_exact]() mutable {
+        QString source = std::exchange(shared, QString());
+        {
+            std::lock_guard guard(copy->lock);
+            if (copy->abandoned)
+                return;
+            copy->started = true;
+        }
+        QString own;
+        own.reserve(source.size() + kEditRoom);
+        own.append(source);
+        source = QString();
+        std::lock_guard guard(copy->lock);
+        copy->text = std::move(own);
+        copy->finished = true;
+        copy->done.notify_all();
+    });
+}
+
+void LargeTextView::adoptOwnCopy()
+{
+    const std::shared_ptr<OwnCopy> copy = std::exchange(m_ownCopy, nullptr);
+    if (!copy)
+        return;
+    std::unique_lock guard(copy->lock);
+    // A copy not begun yet is abandoned: making it here costs no more than waiting for it.
+    if (copy->revision != m_revision || !copy->started) {
+        copy->abandoned = true;
+        return;
+    }
+    copy->done.wait(guard, [&] { return copy->finished; });
+    m_exact = std::move(copy->text);
+}
+
+void LargeTextView::dropOwnCopy()
+{
+    if (const std::shared_ptr<OwnCopy> copy = std::exchange(m_ownCopy, nullptr)) {
+        std::lock_guard guard(copy->lock);
+        copy->abandoned = true;
+        copy->text = QString();
+    }
+}
+
+void LargeTextView::publishText()
+{
+    if (m_publishedRevision == m_revision)
+        return;
+    // The owner gets a copy of its own, made on the pool: a text shared with the owner would be copied whole on this
+    // thread by the next letter typed.
+    m_publishJob.cancel();
+    m_publishJob = CancellationToken();
+    const CancellationToken token = m_publishJob;
+    const quint64 revision = m_revision;
+    ConcurrentPool::shared().post(Priority::UserInitiated, [this, token, revision, shared = m_exact]() mutable {
+        if (token.isCancelled())
+            return;
+        QString copy(shared.constData(), shared.size());
+        shared = QString();
+        postToMain([this, token, revision, copy = std::move(copy)]() mutable {
+            if (token.isCancelled() || revision != m_revision)
+                return;
+            m_publishedRevision = revision;
+            m_lastSetText = copy;
+            if (m_callbacks.textChanged)
+                m_callbacks.textChanged(copy);
+        });
+    });
+}
+
+void LargeTextView::flushText()
+{
+    m_publishTimer.stop();
+    if (m_publishedRevision == m_revision)
+        return;
+    m_publishJob.cancel();
+    m_publishedRevision = m_revision;
+    m_lastSetText = m_exact;
     if (m_callbacks.textChanged)
         m_callbacks.textChanged(m_exact);
 }
@@ -823,6 +939,7 @@ void LargeTextView::keyPressEvent(QKeyEvent* event)
     const bool control = modifiers.testFlag(Qt::ControlModifier);
     const int key = event->key();
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && control && !m_preedit) {
+        flushText();
         if (m_callbacks.commit)
             m_callbacks.commit();
         return;
@@ -963,6 +1080,7 @@ void LargeTextView::focusOutEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusOutEvent(event);
     viewport()->update();
+    flushText();
     if (event->reason() != Qt::PopupFocusReason && m_callbacks.blur)
         m_callbacks.blur();
 }

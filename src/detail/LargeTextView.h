@@ -2,12 +2,16 @@
 
 #include "detail/ContentEditorInputs.h"
 #include "detail/model/LargeTextIndex.h"
+#include "platform/Cancellation.h"
 #include "ui/TextViews.h"
 
 #include <QAbstractScrollArea>
 #include <QTextLayout>
+#include <QTimer>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -31,6 +35,9 @@ public:
 
     void update(const ContentEditorInputs& inputs);
     void setCallbacks(ContentEditorCallbacks callbacks) { m_callbacks = std::move(callbacks); }
+    // Hands the text as typed to textChanged now if it has not had it: the edits of a text of megabytes reach it
+    // after a pause in typing.
+    void flushText();
 
     const QString& exactText() const { return m_exact; }
     ScrollIndicatorState* scrollState() const;
@@ -112,6 +119,10 @@ private:
     qsizetype positionAt(const QPointF& viewportPoint);
     qsizetype firstPieceAtOffset(double y) const;
     void replace(qsizetype start, qsizetype length, const QString& inserted, bool recordUndo = true);
+    void publishText();
+    void takeOwnCopy();
+    void adoptOwnCopy();
+    void dropOwnCopy();
     void recordEdit(const Edit& edit);
     void undoOrRedo(bool undo);
     void moveCursor(qsizetype position, bool keepAnchor);
@@ -155,6 +166,27 @@ private:
     qsizetype m_anchor = 0;
     QList<Edit> m_undo;
     QList<Edit> m_redo;
+    // Edits change a text of megabytes in place, so it must be shared with nobody: from this many units on, the owner
+    // gets a copy of its own, made on the pool once typing pauses (or the text itself at once when it commits or the
+    // field loses the keyboard); a shorter text is handed over after each edit.
+    static constexpr qsizetype kPublishOnThePoolFrom = qsizetype(1) << 21;
+    static constexpr int kPublishPause = 250;
+    static constexpr qsizetype kEditRoom = qsizetype(1) << 16;
+    QTimer m_publishTimer;
+    quint64 m_revision = 0;
+    quint64 m_publishedRevision = 0;
+    CancellationToken m_publishJob;
+    // The copy of the item's text made on the pool when editing begins, for the first edit to take.
+    struct OwnCopy {
+        std::mutex lock;
+        std::condition_variable done;
+        bool started = false;
+        bool finished = false;
+        bool abandoned = false;
+        quint64 revision = 0;
+        QString text;
+    };
+    std::shared_ptr<OwnCopy> m_ownCopy;
     double m_resolvedHeight;
     OverlayScrollIndicator* m_indicator = nullptr;
     QWidget* m_watchedViewport = nullptr;

@@ -1,6 +1,7 @@
 #include "history/ClipboardStore.h"
 
 #include "clipboard/ClipboardClassifier.h"
+#include "core/TextHelpers.h"
 #include "history/CaptureMerging.h"
 #include "history/HistoryBackups.h"
 #include "history/HistoryBulkClear.h"
@@ -23,7 +24,7 @@ namespace {
 
 bool canonicallyEqual(const QString& a, const QString& b)
 {
-    return a == b || a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
+    return canonicallyEqualTexts(a, b);
 }
 
 template<typename T> QFuture<T> readyFuture(T value)

@@ -187,16 +187,16 @@ TEST(WordsAndMetrics, Table)
         {QStringLiteral("one two\tthree\nfour"), 4, {18, 4, 2}},
         {QStringLiteral("a\r\nb"), 2, {3, 2, 2}},
         {QStringLiteral("a\u2028b\u0085c"), 3, {5, 3, 3}},
-        // A no-break space parts two words too.
-        {QStringLiteral("a\u00A0b"), 2, {3, 2, 1}},
-        // A flag is one character and no word; a decomposed e with its accent is one character of a word.
-        {QStringLiteral("\U0001F1EB\U0001F1F7 cafe\u0301"), 1, {6, 1, 1}},
-        {QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"), 0, {1, 0, 1}},
-        // Words as the word break iterator finds them: a Japanese or Chinese sentence is its dictionary's words, a
-        // French colon with its spaces none, an apostrophe or a decimal point inside a word joins it.
+        // A no-break space is no separator: it joins two words into one.
+        {QStringLiteral("a\u00A0b"), 1, {3, 1, 1}},
+        // A flag is one character and a word; a decomposed e with its accent is one character of a word.
+        {QStringLiteral("\U0001F1EB\U0001F1F7 cafe\u0301"), 2, {6, 2, 1}},
+        {QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"), 1, {1, 1, 1}},
+        // A Japanese or Chinese sentence is its dictionary's words; everything else is a run between separators:
+        // a French colon between spaces is a word, punctuation inside a run joins it.
         {QStringLiteral("日本語の文章です。"), 4, {9, 4, 1}},
         {QStringLiteral("我们是中国人"), 3, {6, 3, 1}},
-        {QStringLiteral("Ça va : oui"), 3, {11, 3, 1}},
+        {QStringLiteral("Ça va : oui"), 4, {11, 4, 1}},
         {QStringLiteral("don't pay 3.14 — foo-bar"), 5, {24, 5, 1}},
     };
     for (const CountCase& c : cases) {

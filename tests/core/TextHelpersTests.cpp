@@ -5,6 +5,7 @@
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace tovanel;
 
@@ -192,4 +193,49 @@ TEST(DigitValues, Table)
     };
     for (const DigitCase& c : cases)
         EXPECT_EQ(digitValues(c.text), c.expected) << c.text.toStdString();
+}
+
+// Canonical equality looks only where two texts differ, widened to where NFC splits: marks and the letters they
+// compose with on either side of the difference, Hangul jamo, singletons and a long equal head count as the whole
+// texts' NFC forms do.
+TEST(CanonicallyEqualTexts, AgreesWithTheWholeTextsNfcForms)
+{
+    struct Case {
+        const char16_t* a;
+        const char16_t* b;
+        bool equal;
+    };
+    const Case cases[] = {
+        {u"", u"", true},
+        {u"abc", u"abc", true},
+        {u"abc", u"abd", false},
+        {u"cafe\u0301", u"caf\u00E9", true},
+        {u"cafe\u0301s", u"caf\u00E9s", true},
+        {u"\u212B", u"\u00C5", true},
+        {u"\u1100\u1161", u"\uAC00", true},
+        {u"a\u0327\u0301", u"a\u0301\u0327", true},
+        {u"e\u0301", u"e", false},
+        {u"ab", u"abc", false},
+    };
+    const QString head(5000, QLatin1Char('x'));
+    for (const Case& c : cases) {
+        const QString a = QString::fromUtf16(c.a);
+        const QString b = QString::fromUtf16(c.b);
+        EXPECT_EQ(canonicallyEqualTexts(a, b), c.equal) << a.toStdString() << " / " << b.toStdString();
+        EXPECT_EQ(canonicallyEqualTexts(head + a + head, head + b + head), c.equal) << a.toStdString();
+    }
+    const char16_t alphabet[] = {u'a', u'e', u'x', 0x00E9, 0x0301, 0x0327, 0x00C5, 0x212B, 0x1100, 0x1161, 0xAC00};
+    std::mt19937 random(9);
+    std::uniform_int_distribution<int> pick(0, int(std::size(alphabet)) - 1);
+    for (int round = 0; round < 4000; ++round) {
+        QString a;
+        for (int i = 0; i < round % 9 + 1; ++i)
+            a.append(QChar(alphabet[pick(random)]));
+        QString b
+            = round % 3 == 0 ? a.normalized(QString::NormalizationForm_D) : a.normalized(QString::NormalizationForm_C);
+        if (round % 2 == 0)
+            b[qsizetype(round) % b.size()] = QChar(alphabet[pick(random)]);
+        const bool equal = a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
+        ASSERT_EQ(canonicallyEqualTexts(a, b), equal) << a.toStdString() << " / " << b.toStdString();
+    }
 }

@@ -24,6 +24,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFontMetricsF>
 #include <QImage>
@@ -329,6 +330,46 @@ TEST(ContentViewsTests, ALongFieldLaysOutItsFirstScreenfulAndTakesItsExactHeight
             && visibleRectInEnclosingArea(view).contains(view->rangeRect(needle));
     })) << view->height()
         << " vs " << exactHeight(view);
+}
+
+// A text of megabytes is edited in place: its owner never holds the buffer the view types into (the next letter would
+// copy the whole text), so the edits reach it as a copy of its own after a pause in typing, and at once, exactly as
+// typed, at the commit chord. A shorter large text is handed over after each edit.
+TEST(ContentViewsTests, ALongTextsEditsReachTheOwnerAsACopyOfItsOwn)
+{
+    const QString base = QStringLiteral("a line of a text of megabytes\n").repeated(80000);
+    ASSERT_GT(base.size(), qsizetype(1) << 21);
+    QString handed;
+    int changes = 0;
+    int commits = 0;
+    Window window;
+    auto* field = window.show(new ContentEditorField(editorInputs(base, true),
+        {[&](const QString& text) {
+             handed = text;
+             ++changes;
+         },
+            [&] { ++commits; }}));
+    ASSERT_TRUE(field->isLargeMode());
+    LargeTextView* view = field->largeView();
+    view->setFocus();
+    QApplication::processEvents();
+    for (const char* letter : {"x", "y"})
+        keyClick(view, QChar::fromLatin1(*letter).toUpper().unicode(), {}, QString::fromLatin1(letter));
+    EXPECT_EQ(view->exactText(), base + QStringLiteral("xy"));
+    EXPECT_EQ(changes, 0) << "handed over while typing";
+    QElapsedTimer waited;
+    waited.start();
+    while (changes == 0 && waited.elapsed() < 20000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(handed, base + QStringLiteral("xy"));
+    EXPECT_NE(handed.constData(), view->exactText().constData()) << "the owner shares the view's buffer";
+
+    keyClick(view, Qt::Key_Z, {}, QStringLiteral("z"));
+    keyClick(view, Qt::Key_Return, Qt::ControlModifier, QStringLiteral("\r"));
+    EXPECT_EQ(commits, 1);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(handed, base + QStringLiteral("xyz")) << "the commit came before the last letter was handed over";
 }
 
 // Undo takes back what the user did in the same steps in both modes: a run of typing, or of deleting, in one step

@@ -9,6 +9,8 @@
 #include "detail/FileClipCard.h"
 #include "detail/NoteEditor.h"
 #include "detail/StackedIdentityStrip.h"
+#include "detail/model/DetailInformation.h"
+#include "detail/model/TextMetricsCache.h"
 #include "popup/views/header/FilterControlsBar.h"
 #include "popup/views/list/HistoryList.h"
 #include "popup/views/root/PopupActionsPort.h"
@@ -341,6 +343,60 @@ TEST_F(DetailPageTest, TheContentEditorTypesUndoesAndCommitsInBothModes)
     }
 }
 
+// A saved edit is the text the next edit starts from: undo in the new edit takes back what was typed since, never
+// the saved letters before it (typed at the same place, the two runs would otherwise make one step), and a commit
+// after it keeps the saved text. In both modes of the editor.
+TEST_F(DetailPageTest, UndoInANewEditStopsAtTheTextAsLastSavedInBothModes)
+{
+    show();
+    for (const int lines : {600, 9000}) {
+        const QString text = longText(lines);
+        const ClipboardEntry entry = item(text);
+        setHistory({entry, item("other")});
+        drainMainThread();
+        model->notes().openDetail(entry.id);
+        drainMainThread();
+        EditableClipPreview* preview = page->body()->preview();
+        ASSERT_NE(preview, nullptr);
+        ContentEditorField* field = preview->preview()->textEditor();
+        ASSERT_NE(field, nullptr);
+        const char* mode = text.size() > 64000 ? "large" : "normal";
+        ASSERT_EQ(field->isLargeMode(), text.size() > 64000) << mode;
+        // The texts are long: a mismatch tells its end.
+        const auto ends = [&](const QString& shown, const char* typed) {
+            const QString wanted = text + QString::fromLatin1(typed);
+            return shown == wanted ? ::testing::AssertionSuccess()
+                                   : ::testing::AssertionFailure()
+                    << mode << ": ends in \"" << qPrintable(shown.right(6)) << "\", not in \""
+                    << qPrintable(wanted.right(6)) << "\"";
+        };
+
+        key(Qt::Key_E, Qt::ControlModifier);
+        drainMainThread();
+        key(Qt::Key_Y, Qt::NoModifier, QStringLiteral("y"));
+        key(Qt::Key_Return, Qt::ControlModifier, QStringLiteral("\r"));
+        drainMainThread();
+        ASSERT_TRUE(ends(history.entryWithID(entry.id)->text.toString(), "y"));
+        ASSERT_FALSE(preview->isEditing()) << mode;
+
+        key(Qt::Key_E, Qt::ControlModifier);
+        drainMainThread();
+        ASSERT_TRUE(preview->isEditing()) << mode;
+        key(Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
+        key(Qt::Key_W, Qt::NoModifier, QStringLiteral("w"));
+        EXPECT_TRUE(ends(preview->draft(), "yzw"));
+        key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(ends(preview->draft(), "y")) << "one undo";
+        key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(ends(preview->draft(), "y")) << "a second undo";
+        key(Qt::Key_Return, Qt::ControlModifier, QStringLiteral("\r"));
+        drainMainThread();
+        EXPECT_TRUE(ends(history.entryWithID(entry.id)->text.toString(), "y")) << "the commit after the undo";
+        model->layers().setRoute(PopupRoute::list());
+        drainMainThread();
+    }
+}
+
 // The page hands its body the inputs at each of its signals, most often the same ones again: only a change reaches
 // the sub-views, and the facts are built again only when the item changes (a find keystroke leaves them be).
 TEST_F(DetailPageTest, RepeatedOrFindOnlyUpdatesLeaveTheFactsAsBuilt)
@@ -364,6 +420,44 @@ TEST_F(DetailPageTest, RepeatedOrFindOnlyUpdatesLeaveTheFactsAsBuilt)
     history.editContent(id, QStringLiteral("alpha and more words"), false);
     drainMainThread();
     EXPECT_NE(shownFacts(), facts) << "the item changed: its counts are new";
+}
+
+// A long text's page shows before its counts are taken: its Information rows hold an ellipsis while the pool counts
+// it, then the counts; a short text's counts are there at once.
+TEST_F(DetailPageTest, ALongTextsCountsAreTakenOffThePageAndShownWhenReady)
+{
+    show();
+    const auto shownValue = [&](const QString& label) -> QString {
+        for (InfoGroup* group : page->body()->findChildren<InfoGroup*>()) {
+            if (!group->isVisibleTo(page->body()))
+                continue;
+            for (InfoRowView* row : group->rowViews())
+                if (row->row().label == label)
+                    return row->row().value;
+        }
+        return QStringLiteral("(no row)");
+    };
+    const QString line = QStringLiteral("one two-three four\n");
+    const QString text = line.repeated(16000);
+    ASSERT_GT(text.size(), kTextMetricsBackgroundFrom);
+    const ClipboardEntry entry = item(text);
+    setHistory({entry, item("alpha beta")});
+    drainMainThread();
+    TextMetricsCache::resetForTesting();
+
+    // The counts land through the event loop: right after the page opened they cannot be there unless they were
+    // taken on the way in.
+    model->notes().openDetail(entry.id);
+    EXPECT_EQ(shownValue(QStringLiteral("Words")), QStringLiteral("\u2026"));
+    EXPECT_EQ(shownValue(QStringLiteral("Lines")), QStringLiteral("\u2026"));
+    const QString words = formatInformationCount(qint64(text.size() / line.size()) * 3);
+    EXPECT_TRUE(waitUntil([&] { return shownValue(QStringLiteral("Words")) == words; }, 20000))
+        << shownValue(QStringLiteral("Words")).toStdString();
+    EXPECT_EQ(shownValue(QStringLiteral("Lines")), formatInformationCount(text.size() / line.size()));
+
+    model->notes().openDetail(idOf("alpha"));
+    drainMainThread();
+    EXPECT_EQ(shownValue(QStringLiteral("Words")), QStringLiteral("2"));
 }
 
 // The way in opens the "detail" span and the way out "detail-back"; each ends when what it shows first paints (the

@@ -8,6 +8,10 @@ TOVANEL_DIAG=1 and TOVANEL_PERFLOG=1. In each launch the popup is shown by the h
 
 - Down to the text and its page: the "detail" span to its first frame; Ctrl+F, then "the" typed into the find field a
   letter at a time, and Return to the next match; the resident memory the page and find added to the list's;
+- unless --no-edit, the text edited at its end: Ctrl+E, five letters, Ctrl+Return, Ctrl+E, two letters, Escape
+  out of the editor and Escape out of the page; at the end of the last launch the stored text, copied from the list
+  with Ctrl+C and read back through xclip, must be the generated text (history-fill --large-text-out) with each
+  launch's seven letters after it (SHA-256; a history kept from an earlier run fails this);
 - back, Up to the photograph and its page: the "detail" span to its first frame and to the "picture" mark, when the
   preview draws the photograph's own decoded picture (nothing of it is cached at first);
 - on a history of --grid-items items (history-fill keeps one image in two hundred), Ctrl+I for the images and Ctrl+G
@@ -26,6 +30,7 @@ Outside the test desktop the script starts itself again inside scripts/with-desk
 """
 
 import argparse
+import hashlib
 import importlib.util
 import os
 import re
@@ -65,6 +70,9 @@ def parse_arguments():
     parser.add_argument("--settle", type=float, default=3.0, help="seconds after \"bootstrap: finished\"")
     parser.add_argument("--timeout", type=float, default=120.0, help="seconds to wait for a line")
     parser.add_argument("--keep", help="folder to keep the data folders and the logs in (else a temporary one)")
+    parser.add_argument("--no-find", dest="find", action="store_false", help="leave out find on the text's page")
+    parser.add_argument("--no-edit", dest="edit", action="store_false",
+                        help="leave out the edit of the text (letters, a save, letters, the editor and page left)")
     parser.add_argument("--tovanel", help="the executable to launch (default: the build's)")
     parser.add_argument("--source-window", help="the window in front (default: the build's e2e-source-window)")
     arguments = parser.parse_args()
@@ -141,7 +149,8 @@ def instance_socket(environment):
 
 
 def prepare_home(arguments, work, items, measured_items=True):
-    extra = ["--large-text", str(arguments.text_bytes), "--photo", arguments.photo] if measured_items else []
+    extra = ["--large-text", str(arguments.text_bytes), "--large-text-out", os.path.join(work, "large-text.txt"),
+             "--photo", arguments.photo] if measured_items else []
     return popup_show.prepare_home(arguments, work, items, extra)
 
 
@@ -220,21 +229,32 @@ def measure_launch(arguments, environment, keys, source, run, figures, work):
         step("Down", lambda: keys.tap("Down"))
         step("text page", lambda: figures.setdefault(("text page", "first frame"), []).append(
             span(launch, "detail", "first-frame", lambda: keys.tap("Right"), arguments.timeout)), settle=2.0)
-        step("Ctrl+F", lambda: logged(launch, "find query length=0", lambda: keys.chord("f"), arguments.timeout))
-        # Each letter until the field's text reached the page; its count follows from the pool (the log tells a
-        # count only when it changes, and "t", "th" and "the" all have more than 2,000 matches).
-        # A build that loses keys typed while its step runs shows it here: the field then holds fewer letters.
-        for letter in "the":
-            step(f"find letter \"{letter}\"",
-                 lambda: logged(launch, "find query length=", lambda: keys.tap(letter), arguments.timeout))
-        typed = lines_matching(launch, r"find query length=(\d+)")
-        figures.setdefault(("find field", "letters kept of 3"), []).append(float(typed[-1][1].group(1)))
-        if wait_for_new(launch, re.escape("find count=2000 current=0 overflow=1"), 0, arguments.timeout) is None:
-            sys.exit(f"the find never counted; log:\n{launch.log()}")
-        step("next match", lambda: logged(launch, "find count=2000 current=1", lambda: keys.tap("Return"),
-                                          arguments.timeout))
-        figures.setdefault(("text page", "resident MiB above the list"), []).append(launch.resident_mib() - before)
-        step("find closed", lambda: logged(launch, "find closed", lambda: keys.tap("Escape"), arguments.timeout))
+        if arguments.find:
+            step("Ctrl+F", lambda: logged(launch, "find query length=0", lambda: keys.chord("f"), arguments.timeout))
+            # Each letter until the field's text reached the page; its count follows from the pool (the log tells a
+            # count only when it changes, and "t", "th" and "the" all have more than 2,000 matches).
+            # A build that loses keys typed while its step runs shows it here: the field then holds fewer letters.
+            for letter in "the":
+                step(f"find letter \"{letter}\"",
+                     lambda: logged(launch, "find query length=", lambda: keys.tap(letter), arguments.timeout))
+            typed = lines_matching(launch, r"find query length=(\d+)")
+            figures.setdefault(("find field", "letters kept of 3"), []).append(float(typed[-1][1].group(1)))
+            if wait_for_new(launch, re.escape("find count=2000 current=0 overflow=1"), 0, arguments.timeout) is None:
+                sys.exit(f"the find never counted; log:\n{launch.log()}")
+            step("next match", lambda: logged(launch, "find count=2000 current=1", lambda: keys.tap("Return"),
+                                              arguments.timeout))
+            figures.setdefault(("text page", "resident MiB above the list"), []).append(launch.resident_mib() - before)
+            step("find closed", lambda: logged(launch, "find closed", lambda: keys.tap("Escape"), arguments.timeout))
+        if arguments.edit:
+            # Edited at its end: letters, a save, letters again, the editor left; the page left after it below.
+            step("edit begun (Ctrl+E)", lambda: keys.chord("e"), settle=1.0)
+            for letter in EDIT_FIRST:
+                step("edit: a letter typed", lambda: keys.tap(letter), settle=0.3)
+            step("edit: saved (Ctrl+Return)", lambda: keys.chord("Return"), settle=2.0)
+            step("edit begun (Ctrl+E)", lambda: keys.chord("e"), settle=1.0)
+            for letter in EDIT_SECOND:
+                step("edit: a letter typed", lambda: keys.tap(letter), settle=0.3)
+            step("edit: editor left (Escape)", lambda: keys.tap("Escape"), settle=2.0)
         step("back to the list (text)", lambda: keys.tap("Escape"), settle=1.0)
 
         # The photograph's page (the first row), nothing of it cached.
@@ -247,6 +267,22 @@ def measure_launch(arguments, environment, keys, source, run, figures, work):
         step("back to the list (photo)", lambda: keys.tap("Left"), settle=1.0)
 
         figures.setdefault(("all steps", "longest ping wait"), []).append(pinger.longest_since(0))
+        if arguments.edit and run == arguments.launches - 1:
+            # The stored text, copied from the list (Down to its row, Ctrl+C: this may make it the newest item, so it
+            # is done last), against the generated text with every launch's letters after it.
+            keys.tap("Down")
+            time.sleep(0.5)
+            stored = clipboard_text(keys)
+            expected = None
+            generated = os.path.join(work, "pages", "large-text.txt")
+            if os.path.exists(generated):
+                with open(generated, "rb") as file:
+                    expected = file.read() + (EDIT_FIRST + EDIT_SECOND).encode() * arguments.launches
+            exact = stored is not None and expected is not None and \
+                hashlib.sha256(stored).digest() == hashlib.sha256(expected).digest()
+            figures.setdefault(("edit", "stored text as typed (SHA-256; 1 = yes)"), []).append(1.0 if exact else 0.0)
+            print(f"  the stored text: {len(stored or b''):,} bytes ending in {(stored or b'')[-12:]!r}, SHA-256"
+                  f" {'as typed' if exact else 'NOT as typed'}", flush=True)
         print(f"  launch {run + 1}: {pinger.count()} pings, the longest wait {pinger.longest_since(0):.1f} ms",
               flush=True)
     finally:
@@ -280,6 +316,21 @@ def measure_grid_launch(arguments, environment, keys, source, run, figures, work
         launch.stop()
         with open(os.path.join(work, f"grid-launch-{run + 1}.log"), "w") as log:
             log.write(launch.log() + "\n")
+
+
+EDIT_FIRST = "edits"
+EDIT_SECOND = "ok"
+
+
+def clipboard_text(keys):
+    """Ctrl+C on the list copies the selected item: its text as the clipboard hands it out (None if it does not)."""
+    keys.chord("c")
+    time.sleep(1.0)
+    try:
+        return subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"], capture_output=True,
+                              timeout=60, check=True).stdout
+    except (subprocess.SubprocessError, OSError):
+        return None
 
 
 class Keys(popup_show.HotKey):

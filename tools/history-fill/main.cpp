@@ -8,6 +8,7 @@
 //
 // history-fill <data folder> <items> [--large-text BYTES] [--photo WIDTHxHEIGHT]: also the newest items a detail page
 // is measured on: a text of that many bytes of prose lines, then (newer still) a photograph-like PNG of that size.
+// [--large-text-out FILE] writes that text to the file too (UTF-8), for a measurement to check what it finds stored.
 
 #include "clipboard/ClipboardClassifier.h"
 #include "platform/linux/LibsecretSecretStore.h"
@@ -20,6 +21,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -186,10 +188,13 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QStringList arguments = app.arguments();
     qsizetype largeTextBytes = 0;
+    QString largeTextOut;
     QSize photoSize;
     for (qsizetype i = 3; i + 1 < arguments.size(); i += 2) {
         if (arguments.at(i) == u"--large-text")
             largeTextBytes = arguments.at(i + 1).toLongLong();
+        else if (arguments.at(i) == u"--large-text-out")
+            largeTextOut = arguments.at(i + 1);
         else if (arguments.at(i) == u"--photo")
             photoSize = QSize(
                 arguments.at(i + 1).section(u'x', 0, 0).toInt(), arguments.at(i + 1).section(u'x', 1, 1).toInt());
@@ -265,8 +270,13 @@ int main(int argc, char** argv)
     }
     // The measured items, newest: the large text, then the photograph.
     QList<ClassifiedContent> newest;
-    if (largeTextBytes > 0)
-        newest.append(ClipboardClassifier::classifyText(generate.largeText(largeTextBytes)));
+    if (largeTextBytes > 0) {
+        const QString text = generate.largeText(largeTextBytes);
+        newest.append(ClipboardClassifier::classifyText(text));
+        QFile out(largeTextOut);
+        if (!largeTextOut.isEmpty() && (!out.open(QIODevice::WriteOnly) || out.write(text.toUtf8()) < 0))
+            return fail(QStringLiteral("cannot write ") + largeTextOut);
+    }
     if (photoSize.isValid()) {
         ClassifiedContent content;
         content.kind = ClipboardContentType::Image;

@@ -12,7 +12,12 @@ bool usesLargeDocumentMode(qsizetype utf16Length)
 
 bool needsTextReplacement(const std::optional<QString>& lastSetText, const QString& displayed)
 {
-    return !lastSetText || *lastSetText != displayed;
+    if (!lastSetText)
+        return true;
+    // The same buffer is the same text, told without reading megabytes.
+    if (lastSetText->constData() == displayed.constData() && lastSetText->size() == displayed.size())
+        return false;
+    return *lastSetText != displayed;
 }
 
 double intrinsicTextHeight(std::optional<double> fontLineHeight, double usedHeight)
@@ -75,9 +80,7 @@ LineStartDeletion lineStartDeletion(QStringView text, qsizetype selectionStart, 
 
 bool equivalentTexts(const QString& a, const QString& b)
 {
-    if (a == b)
-        return true;
-    return a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
+    return canonicallyEqualTexts(a, b);
 }
 
 std::optional<QString> textToCommit(bool editing, bool canCommit, const std::optional<QString>& lastCommitted,

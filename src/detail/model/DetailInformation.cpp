@@ -20,19 +20,24 @@ QString dimensionsText(qint64 width, qint64 height)
     return QStringLiteral("%1 × %2").arg(width).arg(height);
 }
 
-void appendTextRows(QList<InformationRow>& rows, const ClipboardEntry& entry)
+// The counts' value: the count, or an ellipsis while the counts of a long text are still being taken.
+QString countValue(const std::optional<TextMetrics>& metrics, qint64 TextMetrics::*count)
 {
-    const TextMetrics metrics = TextMetricsCache::metrics(entry);
+    return metrics ? formatInformationCount((*metrics).*count) : QStringLiteral("\u2026");
+}
+
+void appendTextRows(QList<InformationRow>& rows, const ClipboardEntry& entry, const std::optional<TextMetrics>& metrics)
+{
     //: Detail Information row label: the kind of clipboard content
     rows.append(
         {QCoreApplication::translate("DetailInformation", "Content type"), contentTypeLocalizedName(entry.kind)});
     //: Detail Information row label: number of characters in the text
-    rows.append(
-        {QCoreApplication::translate("DetailInformation", "Characters"), formatInformationCount(metrics.characters)});
+    rows.append({QCoreApplication::translate("DetailInformation", "Characters"),
+        countValue(metrics, &TextMetrics::characters)});
     //: Detail Information row label: number of words in the text
-    rows.append({QCoreApplication::translate("DetailInformation", "Words"), formatInformationCount(metrics.words)});
+    rows.append({QCoreApplication::translate("DetailInformation", "Words"), countValue(metrics, &TextMetrics::words)});
     //: Detail Information row label: number of lines in the text
-    rows.append({QCoreApplication::translate("DetailInformation", "Lines"), formatInformationCount(metrics.lines)});
+    rows.append({QCoreApplication::translate("DetailInformation", "Lines"), countValue(metrics, &TextMetrics::lines)});
     if (entry.codeLanguage)
         //: Detail Information row label (code clip): detected programming language
         rows.append({QCoreApplication::translate("DetailInformation", "Language"), *entry.codeLanguage});
@@ -147,11 +152,19 @@ QString legibleTextValue(double luminance)
 
 QList<InformationRow> detailInformationRows(const ClipboardEntry& entry, bool preserveRichContent, const QDateTime& now)
 {
+    const bool counted = entry.kind == ClipboardContentType::Text || entry.kind == ClipboardContentType::Code;
+    return detailInformationRows(
+        entry, preserveRichContent, now, counted ? std::optional(TextMetricsCache::metrics(entry)) : std::nullopt);
+}
+
+QList<InformationRow> detailInformationRows(const ClipboardEntry& entry, bool preserveRichContent, const QDateTime& now,
+    const std::optional<TextMetrics>& metrics)
+{
     QList<InformationRow> rows;
     switch (entry.kind) {
     case ClipboardContentType::Text:
     case ClipboardContentType::Code:
-        appendTextRows(rows, entry);
+        appendTextRows(rows, entry, metrics);
         break;
     case ClipboardContentType::Image:
         appendImageRows(rows, entry);

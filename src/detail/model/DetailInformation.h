@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clipboard/ClipboardEntry.h"
+#include "clipboard/EntryTexts.h"
 
 #include <QDateTime>
 #include <QList>
@@ -24,6 +25,9 @@ struct InformationRow {
 // history, the rich-content note (second, when kept and the setting preserves rich content) and the edit time.
 QList<InformationRow> detailInformationRows(
     const ClipboardEntry& entry, bool preserveRichContent, const QDateTime& now);
+// The same with the text's counts given (absent: not known yet, each shown as an ellipsis).
+QList<InformationRow> detailInformationRows(const ClipboardEntry& entry, bool preserveRichContent, const QDateTime& now,
+    const std::optional<TextMetrics>& metrics);
 
 // The one-line type of the item: "Text", a link's domain, "Swift · Code", "Image · PNG", "Color", "File".
 QString detailTypeLabel(const ClipboardEntry& entry);

@@ -1,6 +1,8 @@
 #include "detail/model/TextMetricsCache.h"
 
 #include "clipboard/WordCount.h"
+#include "platform/ConcurrentPool.h"
+#include "platform/MainThread.h"
 
 #include <QHash>
 
@@ -312,15 +314,11 @@ TextMetrics countTextMetrics(const ClipboardEntry& entry)
 
 TextMetrics TextMetricsCache::metrics(const ClipboardEntry& entry)
 {
+    if (const std::optional<TextMetrics> known = cached(entry))
+        return *known;
     const Stamp stamp = stampOf(entry);
-    auto& shared = state();
-    {
-        std::lock_guard guard(shared.lock);
-        const auto found = shared.cache.constFind(entry.id);
-        if (found != shared.cache.constEnd() && found->stamp == stamp)
-            return found->metrics;
-    }
     const TextMetrics counted = countTextMetrics(entry);
+    auto& shared = state();
     std::lock_guard guard(shared.lock);
     if (!shared.cache.contains(entry.id)) {
         if (shared.order.size() > kCapacity - 1)
@@ -329,6 +327,31 @@ TextMetrics TextMetricsCache::metrics(const ClipboardEntry& entry)
     }
     shared.cache.insert(entry.id, Slot {stamp, counted});
     return counted;
+}
+
+std::optional<TextMetrics> TextMetricsCache::cached(const ClipboardEntry& entry)
+{
+    const Stamp stamp = stampOf(entry);
+    auto& shared = state();
+    std::lock_guard guard(shared.lock);
+    const auto found = shared.cache.constFind(entry.id);
+    if (found != shared.cache.constEnd() && found->stamp == stamp)
+        return found->metrics;
+    return std::nullopt;
+}
+
+void countTextMetricsInBackground(
+    const ClipboardEntry& entry, const CancellationToken& cancellation, std::function<void(TextMetrics)> done)
+{
+    ConcurrentPool::shared().post(Priority::UserInitiated, [entry, cancellation, done = std::move(done)]() mutable {
+        if (cancellation.isCancelled())
+            return;
+        const TextMetrics metrics = TextMetricsCache::metrics(entry);
+        postToMain([metrics, cancellation, done = std::move(done)] {
+            if (!cancellation.isCancelled())
+                done(metrics);
+        });
+    });
 }
 
 QList<QUuid> TextMetricsCache::orderForTesting()

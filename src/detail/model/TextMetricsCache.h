@@ -2,10 +2,12 @@
 
 #include "clipboard/ClipboardEntry.h"
 #include "clipboard/EntryTexts.h"
+#include "platform/Cancellation.h"
 
 #include <QList>
 #include <QUuid>
 
+#include <functional>
 #include <optional>
 
 namespace tovanel {
@@ -29,9 +31,20 @@ public:
     };
 
     static TextMetrics metrics(const ClipboardEntry& entry);
+    // The counts remembered for the item's text as it is now, without counting.
+    static std::optional<TextMetrics> cached(const ClipboardEntry& entry);
 
     static QList<QUuid> orderForTesting();
     static void resetForTesting();
 };
+
+// Texts from this many UTF-16 units on are counted on the pool when their counts are not known: up to it a count
+// takes a millisecond or two.
+inline constexpr qsizetype kTextMetricsBackgroundFrom = qsizetype(1) << 18;
+
+// Counts the item's text on the pool (remembering the counts), then calls `done` on the main thread unless the token
+// was cancelled meanwhile.
+void countTextMetricsInBackground(
+    const ClipboardEntry& entry, const CancellationToken& cancellation, std::function<void(TextMetrics)> done);
 
 } // namespace tovanel

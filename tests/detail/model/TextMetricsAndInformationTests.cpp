@@ -59,8 +59,8 @@ TEST_F(TextMetricsCacheTests, CountsAsTheItemCounts)
         {u"  ", {2, 0, 1}},
         {u"a\tb c", {5, 3, 1}},
         {u"a\r\nb", {3, 2, 2}},
-        {u"a\u00A0b", {3, 2, 1}},
-        {u"e\u0301 👍🏽\u2028x", {5, 2, 2}},
+        {u"a\u00A0b", {3, 1, 1}},
+        {u"e\u0301 👍🏽\u2028x", {5, 3, 2}},
         {u"a\rb\vc\fd\r\n\r\ne", {10, 5, 5}},
         {u" \t x\n\n  y z \r", {13, 3, 2}},
     };
