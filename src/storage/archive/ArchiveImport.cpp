@@ -164,6 +164,16 @@ void ArchiveImport::removeStagedBlobs(const QSet<QString>& staged) const
 StorageResult<ImportCoreResult> ArchiveImport::run(const QString& archivePath, ImportMode mode, const ArchiveKey& key,
     std::optional<int> mirrorLimit, const SidecarHook& prepareSidecars) const
 {
+    auto result = restore(archivePath, mode, key, mirrorLimit, prepareSidecars);
+    // What the staging gathered (the names of a large archive's blobs, its pinned order) and the snapshot's caches
+    // are gone now: their memory goes back to the system rather than staying resident until the next restore.
+    releaseFreeHeapMemory();
+    return result;
+}
+
+StorageResult<ImportCoreResult> ArchiveImport::restore(const QString& archivePath, ImportMode mode,
+    const ArchiveKey& key, std::optional<int> mirrorLimit, const SidecarHook& prepareSidecars) const
+{
     auto workspace
         = ArchiveWorkspace::create(QFileInfo(m_store.databasePath()).absolutePath(), QStringLiteral("tovanel-import-"));
     if (!workspace) {
@@ -214,10 +224,9 @@ StorageResult<ImportCoreResult> ArchiveImport::run(const QString& archivePath, I
         const ImportWrite::Fence unchangedSince {
             fence.value(), writerMark ? std::optional(writerMark.value()) : std::nullopt};
         pool.writeWithoutTransactionSync([&](DatabaseConnection& db) {
-            outcome
-                = ImportWrite(db, m_store.sealer())
-                      .runInTransaction(unchangedSince, mode, ArchiveStaging::archivedRows(snapshot, staging.rowCount),
-                          staging.collections, staging.memberships);
+            outcome = ImportWrite(db, m_store.sealer())
+                          .runInTransaction(unchangedSince, mode, ArchiveStaging::archivedRows(snapshot, staging),
+                              staging.collections, staging.memberships);
             return true;
         });
         if (!outcome) {
