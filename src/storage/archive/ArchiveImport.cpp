@@ -75,8 +75,9 @@ private:
 
 // The writer's automatic checkpoint, held off while the import writes: the commit of a replaced history would
 // otherwise copy the whole log into the database file before the restore could go on. Released after the commit, the
-// checkpoint runs on the writer while the restored rows are read on the readers, and the import waits for it at its
-// end, so the log does not keep the replaced history's pages for the next write to copy.
+// checkpoint is queued on the writer ahead of any later write, so the log does not keep the replaced history's pages
+// for the next write to copy; the restore does not wait for it (it copies the whole log: half a second at 100,000
+// items), and runs its read of the restored rows on the readers meanwhile.
 class HeldCheckpoint {
 public:
     explicit HeldCheckpoint(DatabasePool& pool)
@@ -96,39 +97,28 @@ public:
             m_previous = previous.value();
         }
     }
-    // Puts the automatic checkpoint back and starts a checkpoint on the writer, without waiting for it.
+    // Puts the automatic checkpoint back and queues a checkpoint on the writer, without waiting for it.
     void release()
     {
         if (!m_previous) {
             return;
         }
-        m_running = std::async(std::launch::async, [&pool = m_pool, size = *m_previous] {
-            (void)pool.writeWithoutTransactionSync([size](DatabaseConnection& db) -> StorageResult<void> {
-                if (auto restored = db.fetchValue(QStringLiteral("PRAGMA wal_autocheckpoint = %1").arg(size));
-                    !restored) {
-                    return restored.error();
-                }
-                if (auto checkpointed = db.fetchValue(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
-                    !checkpointed) {
-                    return checkpointed.error();
-                }
-                return {};
-            });
+        (void)m_pool.writeWithoutTransaction([size = *m_previous](DatabaseConnection& db) -> StorageResult<void> {
+            if (auto restored = db.fetchValue(QStringLiteral("PRAGMA wal_autocheckpoint = %1").arg(size)); !restored) {
+                return restored.error();
+            }
+            if (auto checkpointed = db.fetchValue(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)")); !checkpointed) {
+                return checkpointed.error();
+            }
+            return {};
         });
         m_previous.reset();
     }
-    ~HeldCheckpoint()
-    {
-        release();
-        if (m_running.valid()) {
-            m_running.wait();
-        }
-    }
+    ~HeldCheckpoint() { release(); }
 
 private:
     DatabasePool& m_pool;
     std::optional<qint64> m_previous;
-    std::future<void> m_running;
 };
 
 bool faultAt(const char* step)
