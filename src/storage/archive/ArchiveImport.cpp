@@ -31,9 +31,9 @@ QString g_postCommitFault;
 // which makes it several times slower. Beyond the indexes, a replace reads every page it frees once more when its
 // inserts take the page back, and its index builds read the new table again: whatever the cache no longer holds is
 // read from the log and decrypted a second time (the write of a replace of 100,000 items took a third longer with 32 MB
-// than with 56 MB); at 56 MB the peak of that restore stays near 80 MB above what the process held before, each further
-// 8 MB of cache adding some 10 MB to it for a few hundredths of a second. Narrowed again once the write is done, so the
-// application does not keep the memory.
+// than with 56 MB, and its whole restore some 10 % longer with 56 MB than with 72 MB); at 72 MB the peak of that
+// restore stays near 95 MB above what the process held before (80 MB at 56 MB), within its 100 MB. Narrowed again once
+// the write is done, so the application does not keep the memory.
 class WiderWriterCache {
 public:
     explicit WiderWriterCache(DatabasePool& pool)
@@ -44,7 +44,7 @@ public:
             if (!value) {
                 return value.error();
             }
-            if (auto widened = db.execute(QStringLiteral("PRAGMA cache_size = -57344")); !widened) {
+            if (auto widened = db.execute(QStringLiteral("PRAGMA cache_size = -73728")); !widened) {
                 return widened.error();
             }
             return value.value().toInteger().value_or(-2000);
