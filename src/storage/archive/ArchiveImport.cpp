@@ -95,15 +95,17 @@ public:
         });
         if (previous) {
             m_previous = previous.value();
+            m_held = true;
         }
     }
     // Puts the automatic checkpoint back and queues a checkpoint on the writer, without waiting for it.
     void release()
     {
-        if (!m_previous) {
+        if (!m_held) {
             return;
         }
-        (void)m_pool.writeWithoutTransaction([size = *m_previous](DatabaseConnection& db) -> StorageResult<void> {
+        m_held = false;
+        (void)m_pool.writeWithoutTransaction([size = m_previous](DatabaseConnection& db) -> StorageResult<void> {
             if (auto restored = db.fetchValue(QStringLiteral("PRAGMA wal_autocheckpoint = %1").arg(size)); !restored) {
                 return restored.error();
             }
@@ -112,13 +114,13 @@ public:
             }
             return {};
         });
-        m_previous.reset();
     }
     ~HeldCheckpoint() { release(); }
 
 private:
     DatabasePool& m_pool;
-    std::optional<qint64> m_previous;
+    bool m_held = false;
+    qint64 m_previous = 1000;
 };
 
 bool faultAt(const char* step)
