@@ -48,19 +48,29 @@ bool namesSameFile(int descriptor, const QString& path)
 
 } // namespace
 
-StorageResult<ArchiveTemporary> ArchiveTemporary::create(const QString& folder)
+StorageResult<ArchiveTemporary> ArchiveTemporary::create(
+    const QString& folder, std::optional<ArchiveTemporaryRecord> record)
 {
     for (int attempt = 0; attempt < 8; ++attempt) {
         const QString name = QString(kPrefix)
             + QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, u'0') + kSuffix;
-        const QString path = QDir(folder).filePath(name);
+        const QString path = QFileInfo(QDir(folder).filePath(name)).absoluteFilePath();
+        // Recorded first: a kill right after the file is made still leaves it named in the record.
+        if (record) {
+            record->add(path);
+        }
         // The archive is the whole history: readable by its owner only, from its first byte.
         const int descriptor = ::open(QFile::encodeName(path).constData(),
             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
         if (descriptor < 0) {
-            if (errno == EEXIST) {
+            const int error = errno;
+            if (record) {
+                record->forget(path); // not ours: a file of that name was there already, or none was made
+            }
+            if (error == EEXIST) {
                 continue;
             }
+            errno = error;
             return placementError(QStringLiteral("cannot create"), path);
         }
         // A sweep holds the lock of a file it looks at only for a moment.
@@ -73,9 +83,12 @@ StorageResult<ArchiveTemporary> ArchiveTemporary::create(const QString& folder)
         // A sweep may have taken the new file between its creation and its lock.
         if (!namesSameFile(descriptor, path)) {
             ::close(descriptor);
+            if (record) {
+                record->forget(path);
+            }
             continue;
         }
-        return ArchiveTemporary(path, descriptor);
+        return ArchiveTemporary(path, descriptor, std::move(record));
     }
     return StorageError::importFailed(QStringLiteral("cannot create a temporary archive file in ") + folder);
 }
@@ -83,15 +96,20 @@ StorageResult<ArchiveTemporary> ArchiveTemporary::create(const QString& folder)
 ArchiveTemporary::ArchiveTemporary(ArchiveTemporary&& other) noexcept
     : m_path(std::move(other.m_path))
     , m_descriptor(other.m_descriptor)
+    , m_record(std::move(other.m_record))
 {
     other.m_path.clear();
     other.m_descriptor = -1;
+    other.m_record.reset();
 }
 
 ArchiveTemporary::~ArchiveTemporary()
 {
     if (!m_path.isEmpty()) {
-        QFile::remove(m_path);
+        // Forgotten only once it is gone: should the removal fail, the next launch tries again.
+        if (QFile::remove(m_path) && m_record) {
+            m_record->forget(m_path);
+        }
     }
     if (m_descriptor >= 0) {
         ::close(m_descriptor); // the lock goes with it
@@ -108,6 +126,9 @@ StorageResult<void> ArchiveTemporary::publish(const QString& destination)
         != 0) {
         return placementError(QStringLiteral("couldn't move the archive to"), destination);
     }
+    if (m_record) {
+        m_record->forget(m_path);
+    }
     m_path.clear(); // published: nothing to remove
     syncPath(target.absolutePath(), true); // the rename is done; a folder that cannot be synced keeps it all the same
     return {};
@@ -119,29 +140,37 @@ bool ArchiveTemporary::isTemporaryName(const QString& name)
     return pattern.match(name).hasMatch();
 }
 
+ArchiveTemporary::Sweep ArchiveTemporary::removeIfStale(const QString& path)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        // A folder that is not there now (a drive not plugged in) may hold the file again later.
+        const bool gone = errno == ELOOP || (errno == ENOENT && QFileInfo(QFileInfo(path).absolutePath()).isDir());
+        return gone ? Sweep::Gone : Sweep::Kept;
+    }
+    Sweep outcome = Sweep::Kept;
+    struct stat info { };
+    if (::fstat(descriptor, &info) != 0) {
+        outcome = Sweep::Kept;
+    } else if (!S_ISREG(info.st_mode)) {
+        outcome = Sweep::Gone;
+    } else if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && namesSameFile(descriptor, path)
+        && ::unlink(QFile::encodeName(path).constData()) == 0) {
+        outcome = Sweep::Removed;
+    } // else held by an export that is writing it, or not lockable at all: it cannot be told from one being written
+    ::close(descriptor);
+    return outcome;
+}
+
 QStringList ArchiveTemporary::removeStale(const QString& folder)
 {
     QStringList removed;
     const QStringList names = QDir(folder).entryList(QStringList {QString(kPrefix) + QLatin1Char('*') + kSuffix},
         QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& name : names) {
-        if (!isTemporaryName(name)) {
-            continue;
-        }
-        const QString path = QDir(folder).filePath(name);
-        const int descriptor
-            = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (descriptor < 0) {
-            continue; // a link, or gone
-        }
-        struct stat info { };
-        // Held: an export is writing it. Not lockable at all: it cannot be told from one being written.
-        const bool stale = ::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode)
-            && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && namesSameFile(descriptor, path);
-        if (stale && ::unlink(QFile::encodeName(path).constData()) == 0) {
+        if (isTemporaryName(name) && removeIfStale(QDir(folder).filePath(name)) == Sweep::Removed) {
             removed.append(name);
         }
-        ::close(descriptor);
     }
     if (!removed.isEmpty()) {
         log::Logger(QStringLiteral("storage"))

@@ -78,8 +78,13 @@ BlobStore::BlobStore(QString directory, std::optional<QByteArray> atRestKey)
 
 bool BlobStore::isSafeName(const QString& name)
 {
+    // A UTF-16 unit takes at least one byte in UTF-8 and at most three: only names between the bounds are encoded.
+    const auto fitsAFileName = [&] {
+        return name.size() * 3 <= kMaximumNameBytes
+            || (name.size() <= kMaximumNameBytes && name.toUtf8().size() <= kMaximumNameBytes);
+    };
     return !name.isEmpty() && !name.startsWith(QLatin1Char('.')) && !name.contains(QLatin1Char('/'))
-        && !name.contains(QChar(u'\0'));
+        && !name.contains(QChar(u'\0')) && fitsAFileName();
 }
 
 std::optional<QString> BlobStore::filePath(const QString& name) const

@@ -35,8 +35,10 @@ public:
     const std::optional<QByteArray>& atRestKey() const { return m_atRestKey; }
     void setAtRestKey(std::optional<QByteArray> key) { m_atRestKey = std::move(key); }
 
-    // Not empty, no "/", no NUL, does not begin with "." (so neither "." nor ".." nor a hidden or temporary file).
+    // Not empty, no "/", no NUL, does not begin with "." (so neither "." nor ".." nor a hidden or temporary file), and
+    // no longer than a file name can be (kMaximumNameBytes in UTF-8).
     static bool isSafeName(const QString& name);
+    static constexpr qsizetype kMaximumNameBytes = 255;
 
     // The path of a blob; nothing for a name that is not safe.
     std::optional<QString> filePath(const QString& name) const;

@@ -87,7 +87,13 @@ public:
         return future.result();
     }
 
-    // Runs on the writer outside any transaction (checkpoints, pragmas), blocking.
+    // Runs on the writer outside any transaction (checkpoints, pragmas), asynchronously.
+    template<typename F> auto writeWithoutTransaction(F body) -> QFuture<std::invoke_result_t<F, DatabaseConnection&>>
+    {
+        return m_writerQueue->submit([this, body = std::move(body)]() mutable { return body(*m_writer); });
+    }
+
+    // The same, blocking.
     template<typename F> auto writeWithoutTransactionSync(F body) -> std::invoke_result_t<F, DatabaseConnection&>
     {
         if (m_writerQueue->isCurrent()) {

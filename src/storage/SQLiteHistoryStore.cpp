@@ -1,6 +1,7 @@
 #include "storage/SQLiteHistoryStore.h"
 
 #include "platform/ConcurrentPool.h"
+#include "storage/ArchiveTemporaryRecord.h"
 #include "storage/ArchiveWorkspace.h"
 #include "storage/ClipDeletions.h"
 #include "storage/ClipPageReader.h"
@@ -104,8 +105,10 @@ StorageResult<SQLiteHistoryStore::OpenResult> SQLiteHistoryStore::open(const QSt
         return StorageError::openFailed(QStringLiteral("store is encrypted and no file key is available"));
     }
     const bool fileExisted = QFileInfo::exists(databasePath);
-    // What an export or import interrupted by a crash left of its working files: the unsealed history in plain text.
+    // What an export or import interrupted by a crash left of its working files: the unsealed history in plain text;
+    // and the sealed temporaries of killed exports, in whichever folders they wrote to.
     ArchiveWorkspace::removeLeftovers(QFileInfo(databasePath).absolutePath());
+    ArchiveTemporaryRecord(QFileInfo(databasePath).absolutePath()).removeStale();
 
     auto first = create(databasePath, blobStore, atRestKey, fileKey);
     if (first) {

@@ -22,8 +22,13 @@ QString folderFor(const char* purpose, const QString& fallback)
     const QString remembered = places().value(QLatin1String(purpose));
     if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
         return remembered;
-    if (!fallback.isEmpty() && QFileInfo(fallback).isDir())
-        return fallback;
+    return startingFolder(fallback);
+}
+
+QString startingFolder(const QString& preferred)
+{
+    if (!preferred.isEmpty() && QFileInfo(preferred).isDir())
+        return preferred;
     return QDir::homePath();
 }
 

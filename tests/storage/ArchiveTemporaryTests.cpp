@@ -1,4 +1,5 @@
 #include "storage/ArchiveTemporary.h"
+#include "storage/ArchiveTemporaryRecord.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,6 +78,52 @@ TEST(ArchiveTemporaryTest, ASweepRemovesTheTemporariesNoRunningExportHolds)
     holder.waitForFinished();
     holder.close();
     EXPECT_EQ(ArchiveTemporary::removeStale(folder.path()), QStringList {QFileInfo(held).fileName()});
+}
+
+// A temporary is in its data folder's record from before it is made until it is published or removed; the launch
+// sweep of the record removes only the recorded temporaries that no running export holds, wherever they are, and
+// leaves files of other names alone even when the record names them.
+TEST(ArchiveTemporaryTest, TheRecordNamesEachTemporaryUntilItIsGoneAndTheLaunchSweepsIt)
+{
+    QTemporaryDir data;
+    QTemporaryDir folder;
+    const ArchiveTemporaryRecord record(data.path());
+    {
+        auto temporary = ArchiveTemporary::create(folder.path(), record);
+        ASSERT_TRUE(temporary.ok());
+        EXPECT_EQ(record.paths(), QStringList {temporary.value().path()});
+        auto published = ArchiveTemporary::create(folder.path(), record);
+        ASSERT_TRUE(published.ok());
+        EXPECT_EQ(record.paths().size(), 2);
+        ASSERT_TRUE(touch(published.value().path()));
+        ASSERT_TRUE(published.value().publish(folder.filePath(QStringLiteral("out.tovanelbak"))).ok());
+        EXPECT_EQ(record.paths(), QStringList {temporary.value().path()});
+        // Held by the running export: the sweep keeps it, and keeps it recorded.
+        EXPECT_TRUE(record.removeStale().isEmpty());
+        EXPECT_EQ(record.paths(), QStringList {temporary.value().path()});
+    }
+    EXPECT_TRUE(record.paths().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(data.filePath(QStringLiteral("archive-temporaries.json"))));
+
+    // What killed exports left: recorded temporaries in two folders, an unrecorded one, a recorded file of another
+    // name, a recorded path whose file is gone and one on a drive that is not there.
+    QTemporaryDir other;
+    const QString left = folder.filePath(QStringLiteral(".tovanel-0123456789abcdef.tmp"));
+    const QString leftElsewhere = other.filePath(QStringLiteral(".tovanel-00000000000000ff.tmp"));
+    const QString unrecorded = folder.filePath(QStringLiteral(".tovanel-fedcba9876543210.tmp"));
+    const QString foreign = folder.filePath(QStringLiteral("notes.txt"));
+    const QString vanished = folder.filePath(QStringLiteral(".tovanel-1111111111111111.tmp"));
+    const QString unplugged = QStringLiteral("/nonexistent-drive/.tovanel-2222222222222222.tmp");
+    ASSERT_TRUE(touch(left) && touch(leftElsewhere) && touch(unrecorded) && touch(foreign));
+    for (const QString& path : {left, leftElsewhere, foreign, vanished, unplugged}) {
+        ASSERT_TRUE(record.add(path));
+    }
+    EXPECT_EQ(record.removeStale(), (QStringList {left, leftElsewhere}));
+    EXPECT_FALSE(QFileInfo::exists(left));
+    EXPECT_FALSE(QFileInfo::exists(leftElsewhere));
+    EXPECT_TRUE(QFileInfo::exists(unrecorded));
+    EXPECT_TRUE(QFileInfo::exists(foreign));
+    EXPECT_EQ(record.paths(), QStringList {unplugged});
 }
 
 } // namespace

@@ -196,9 +196,11 @@ StorageResult<void> ArchiveExport::run(const ExportFilter& filter, const QMap<QS
 
     // Sealed straight into the destination's folder: the runtime folder is usually another file system, and only a
     // rename within one publishes the archive atomically. What killed exports left there goes first.
+    // The temporary is recorded in the data folder as well, so that the next launch finds it wherever it was left.
     const QString folder = QFileInfo(destination).absolutePath();
     ArchiveTemporary::removeStale(folder);
-    auto temporary = ArchiveTemporary::create(folder);
+    auto temporary
+        = ArchiveTemporary::create(folder, ArchiveTemporaryRecord(QFileInfo(m_store.databasePath()).absolutePath()));
     if (!temporary) {
         return temporary.error();
     }

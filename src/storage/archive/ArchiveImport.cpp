@@ -31,9 +31,9 @@ QString g_postCommitFault;
 // which makes it several times slower. Beyond the indexes, a replace reads every page it frees once more when its
 // inserts take the page back, and its index builds read the new table again: whatever the cache no longer holds is
 // read from the log and decrypted a second time (the write of a replace of 100,000 items took a third longer with 32 MB
-// than with 56 MB); at 56 MB the peak of that restore stays near 80 MB above what the process held before, each further
-// 8 MB of cache adding some 10 MB to it for a few hundredths of a second. Narrowed again once the write is done, so the
-// application does not keep the memory.
+// than with 56 MB, and its whole restore some 10 % longer with 56 MB than with 72 MB); at 72 MB the peak of that
+// restore stays near 95 MB above what the process held before (80 MB at 56 MB), within its 100 MB. Narrowed again once
+// the write is done, so the application does not keep the memory.
 class WiderWriterCache {
 public:
     explicit WiderWriterCache(DatabasePool& pool)
@@ -44,7 +44,7 @@ public:
             if (!value) {
                 return value.error();
             }
-            if (auto widened = db.execute(QStringLiteral("PRAGMA cache_size = -57344")); !widened) {
+            if (auto widened = db.execute(QStringLiteral("PRAGMA cache_size = -73728")); !widened) {
                 return widened.error();
             }
             return value.value().toInteger().value_or(-2000);
@@ -75,8 +75,9 @@ private:
 
 // The writer's automatic checkpoint, held off while the import writes: the commit of a replaced history would
 // otherwise copy the whole log into the database file before the restore could go on. Released after the commit, the
-// checkpoint runs on the writer while the restored rows are read on the readers, and the import waits for it at its
-// end, so the log does not keep the replaced history's pages for the next write to copy.
+// checkpoint is queued on the writer ahead of any later write, so the log does not keep the replaced history's pages
+// for the next write to copy; the restore does not wait for it (it copies the whole log: half a second at 100,000
+// items), and runs its read of the restored rows on the readers meanwhile.
 class HeldCheckpoint {
 public:
     explicit HeldCheckpoint(DatabasePool& pool)
@@ -94,41 +95,32 @@ public:
         });
         if (previous) {
             m_previous = previous.value();
+            m_held = true;
         }
     }
-    // Puts the automatic checkpoint back and starts a checkpoint on the writer, without waiting for it.
+    // Puts the automatic checkpoint back and queues a checkpoint on the writer, without waiting for it.
     void release()
     {
-        if (!m_previous) {
+        if (!m_held) {
             return;
         }
-        m_running = std::async(std::launch::async, [&pool = m_pool, size = *m_previous] {
-            (void)pool.writeWithoutTransactionSync([size](DatabaseConnection& db) -> StorageResult<void> {
-                if (auto restored = db.fetchValue(QStringLiteral("PRAGMA wal_autocheckpoint = %1").arg(size));
-                    !restored) {
-                    return restored.error();
-                }
-                if (auto checkpointed = db.fetchValue(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
-                    !checkpointed) {
-                    return checkpointed.error();
-                }
-                return {};
-            });
+        m_held = false;
+        (void)m_pool.writeWithoutTransaction([size = m_previous](DatabaseConnection& db) -> StorageResult<void> {
+            if (auto restored = db.fetchValue(QStringLiteral("PRAGMA wal_autocheckpoint = %1").arg(size)); !restored) {
+                return restored.error();
+            }
+            if (auto checkpointed = db.fetchValue(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)")); !checkpointed) {
+                return checkpointed.error();
+            }
+            return {};
         });
-        m_previous.reset();
     }
-    ~HeldCheckpoint()
-    {
-        release();
-        if (m_running.valid()) {
-            m_running.wait();
-        }
-    }
+    ~HeldCheckpoint() { release(); }
 
 private:
     DatabasePool& m_pool;
-    std::optional<qint64> m_previous;
-    std::future<void> m_running;
+    bool m_held = false;
+    qint64 m_previous = 1000;
 };
 
 bool faultAt(const char* step)
@@ -163,6 +155,16 @@ void ArchiveImport::removeStagedBlobs(const QSet<QString>& staged) const
 
 StorageResult<ImportCoreResult> ArchiveImport::run(const QString& archivePath, ImportMode mode, const ArchiveKey& key,
     std::optional<int> mirrorLimit, const SidecarHook& prepareSidecars) const
+{
+    auto result = restore(archivePath, mode, key, mirrorLimit, prepareSidecars);
+    // What the staging gathered (the names of a large archive's blobs, its pinned order) and the snapshot's caches
+    // are gone now: their memory goes back to the system rather than staying resident until the next restore.
+    releaseFreeHeapMemory();
+    return result;
+}
+
+StorageResult<ImportCoreResult> ArchiveImport::restore(const QString& archivePath, ImportMode mode,
+    const ArchiveKey& key, std::optional<int> mirrorLimit, const SidecarHook& prepareSidecars) const
 {
     auto workspace
         = ArchiveWorkspace::create(QFileInfo(m_store.databasePath()).absolutePath(), QStringLiteral("tovanel-import-"));
@@ -214,10 +216,9 @@ StorageResult<ImportCoreResult> ArchiveImport::run(const QString& archivePath, I
         const ImportWrite::Fence unchangedSince {
             fence.value(), writerMark ? std::optional(writerMark.value()) : std::nullopt};
         pool.writeWithoutTransactionSync([&](DatabaseConnection& db) {
-            outcome
-                = ImportWrite(db, m_store.sealer())
-                      .runInTransaction(unchangedSince, mode, ArchiveStaging::archivedRows(snapshot, staging.rowCount),
-                          staging.collections, staging.memberships);
+            outcome = ImportWrite(db, m_store.sealer())
+                          .runInTransaction(unchangedSince, mode, ArchiveStaging::archivedRows(snapshot, staging),
+                              staging.collections, staging.memberships);
             return true;
         });
         if (!outcome) {

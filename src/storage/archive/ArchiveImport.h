@@ -35,6 +35,8 @@ public:
     static void setPostCommitFaultForTesting(const QString& step);
 
 private:
+    StorageResult<ImportCoreResult> restore(const QString& archivePath, ImportMode mode, const ArchiveKey& key,
+        std::optional<int> mirrorLimit, const SidecarHook& prepareSidecars) const;
     void removeStagedBlobs(const QSet<QString>& staged) const;
 
     SQLiteHistoryStore& m_store;

@@ -214,9 +214,10 @@ StorageResult<void> ArchiveStaging::stageEntries(archive::EnvelopeReader& envelo
     return {};
 }
 
-StorageResult<void> ArchiveStaging::checkRows(DatabaseConnection& db, QSet<QString>& missing)
+StorageResult<void> ArchiveStaging::checkRows(DatabaseConnection& db)
 {
-    missing.clear();
+    QSet<QString> missing;
+    bool missingBeyondCount = false;
     m_staging.referencedBlobNames.clear();
     m_staging.rowCount = 0;
     auto statement = db.cachedStatement(QStringLiteral("SELECT * FROM clip"));
@@ -251,14 +252,38 @@ StorageResult<void> ArchiveStaging::checkRows(DatabaseConnection& db, QSet<QStri
                 continue;
             }
             const QString name = s.text(column);
-            m_staging.referencedBlobNames.insert(name);
-            if (!m_staging.availableBlobNames.contains(name)) {
-                missing.insert(name);
+            // No file can have such a name, so no entry could have supplied it: refused at once, before a million
+            // rows of such names are gathered.
+            if (!BlobStore::isSafeName(name)) {
+                outcome = StorageError::verificationFailed(QStringLiteral("snapshot row names an invalid blob"));
+                break;
             }
+            // Only the names the archive holds are kept, as the text that set holds: what this costs is bounded by the
+            // archive's entries, whatever its rows name.
+            if (const auto available = m_staging.availableBlobNames.constFind(name);
+                available != m_staging.availableBlobNames.cend()) {
+                m_staging.referencedBlobNames.insert(*available);
+            } else if (missing.size() < kMissingBlobsCounted) {
+                missing.insert(name);
+            } else {
+                missingBeyondCount = true;
+            }
+        }
+        if (!outcome) {
+            break;
         }
         ++m_staging.rowCount;
     }
     s.reset();
+    if (outcome && (missingBeyondCount || !missing.isEmpty())) {
+        // Refused within the check, so that a check made ahead of the opened file refuses the same way.
+        const auto n = missing.size();
+        return StorageError::verificationFailed(missingBeyondCount
+                ? QStringLiteral("snapshot references more than %1 missing blob entries").arg(n)
+                : QStringLiteral("snapshot references %1 missing blob entr%2")
+                      .arg(n)
+                      .arg(n == 1 ? QStringLiteral("y") : QStringLiteral("ies")));
+    }
     return outcome;
 }
 
@@ -272,11 +297,10 @@ StorageResult<std::shared_ptr<AppDatabase>> ArchiveStaging::readSnapshot()
     // once that check has passed, and the file is opened for writing (and migrated) only then. A snapshot of an older
     // schema, or a check that did not get through on that connection, is checked again on the opened file.
     auto verdict = std::async(std::launch::async, [&path] { return AppDatabase::verifyUntrusted(path); });
-    QSet<QString> missing;
     bool checkedAhead = false;
     if (auto reader = AppDatabase::openUntrustedReader(path)) {
         auto current = makeHistoryMigrator().hasCompletedMigrations(*reader.value());
-        checkedAhead = current && current.value() && checkRows(*reader.value(), missing);
+        checkedAhead = current && current.value() && checkRows(*reader.value());
     }
     if (auto verified = verdict.get(); !verified) {
         return verified.error();
@@ -288,16 +312,27 @@ StorageResult<std::shared_ptr<AppDatabase>> ArchiveStaging::readSnapshot()
     std::shared_ptr<AppDatabase> database = std::move(opened).value();
     DatabasePool& pool = database->pool();
     if (!checkedAhead) {
-        if (auto checked = pool.readSync([&](DatabaseConnection& db) { return checkRows(db, missing); }); !checked) {
+        if (auto checked = pool.readSync([&](DatabaseConnection& db) { return checkRows(db); }); !checked) {
             return checked.error();
         }
     }
-    if (!missing.isEmpty()) {
-        const auto n = missing.size();
-        return StorageError::verificationFailed(QStringLiteral("snapshot references %1 missing blob entr%2")
-                                                    .arg(n)
-                                                    .arg(n == 1 ? QStringLiteral("y") : QStringLiteral("ies")));
+
+    // The pins in the order the archived history showed them (its page order): a snapshot from before the pinned
+    // order was stored holds 0 for every row, and its pins keep the order they were shown in then.
+    auto pinned = pool.readSync([](DatabaseConnection& db) -> StorageResult<QStringList> {
+        QStringList ids;
+        auto read = db.forEachRow(QStringLiteral("SELECT id FROM clip WHERE isPinned = 1\n"
+                                                 "ORDER BY sortOrder ASC, lastCopiedAt DESC, id DESC"),
+            {}, [&](const Statement& row) { ids.append(row.text(0)); });
+        if (!read) {
+            return read.error();
+        }
+        return ids;
+    });
+    if (!pinned) {
+        return pinned.error();
     }
+    m_staging.pinnedOrder = std::move(pinned).value();
 
     auto collections = pool.readSync([](DatabaseConnection& db) -> StorageResult<QList<StoredCollection>> {
         QList<StoredCollection> list;
@@ -346,10 +381,11 @@ StorageResult<std::shared_ptr<AppDatabase>> ArchiveStaging::readSnapshot()
     return database;
 }
 
-ArchivedRows ArchiveStaging::archivedRows(const std::shared_ptr<AppDatabase>& snapshot, qint64 rowCount)
+ArchivedRows ArchiveStaging::archivedRows(const std::shared_ptr<AppDatabase>& snapshot, const ImportStaging& staging)
 {
     ArchivedRows rows;
-    rows.count = rowCount;
+    rows.count = staging.rowCount;
+    rows.pinnedOrder = staging.pinnedOrder;
     rows.forEach = [snapshot](const ArchivedRows::Visitor& visit) -> StorageResult<void> {
         return snapshot->pool().readSync([&](DatabaseConnection& db) -> StorageResult<void> {
             auto statement = db.cachedStatement(QStringLiteral("SELECT * FROM clip"));

@@ -30,6 +30,7 @@ struct ImportStaging {
     QSet<QString> referencedBlobNames; // named by the snapshot's rows
     QMap<QString, QByteArray> sidecars;
     qint64 rowCount = 0; // the rows stay in the snapshot; archivedRows reads them when they are written
+    QStringList pinnedOrder; // the ids of the snapshot's pinned rows, in the order its history showed them
     QList<StoredCollection> collections;
     QList<QPair<QString, QString>> memberships; // collectionId, clipId
 };
@@ -48,6 +49,9 @@ public:
     static constexpr qint64 kMaximumManifestLength = 16777216;
     // No capture stores a larger blob: an image is kept within the cap, a rich payload within a smaller budget.
     static constexpr qint64 kMaximumBlobLength = kImageBlobCap;
+    // The distinct blob names of the snapshot's rows that the archive lacks, counted for the refusal up to this many:
+    // they are held only to be counted, and the archive holds none of them.
+    static constexpr qsizetype kMissingBlobsCounted = 1000;
 
     ArchiveStaging(const BlobStore& blobs, ImportStaging& staging)
         : m_blobs(blobs)
@@ -58,17 +62,18 @@ public:
     // file it created.
     StorageResult<void> stage(const QString& archivePath, const ArchiveKey& key);
     // Opens the snapshot as an untrusted database, checks its rows (refusing ids that are not canonical UUIDs and
-    // blob names the archive did not supply) and reads its collections and memberships. The open snapshot comes back
-    // for the caller to release.
+    // blob names the archive did not supply) and reads its pinned order, collections and memberships. The open snapshot
+    // comes back for the caller to release.
     StorageResult<std::shared_ptr<AppDatabase>> readSnapshot();
-    // The checked snapshot's rows as plain rows, read in table order each time they are walked.
-    static ArchivedRows archivedRows(const std::shared_ptr<AppDatabase>& snapshot, qint64 rowCount);
+    // The checked snapshot's rows as plain rows, read in table order each time they are walked, with its pinned order.
+    static ArchivedRows archivedRows(const std::shared_ptr<AppDatabase>& snapshot, const ImportStaging& staging);
 
 private:
     StorageResult<void> stageEntries(archive::EnvelopeReader& envelope);
-    // Every row of the snapshot passes the reader that writes it later and has a canonical id; counts the rows and
-    // gathers the blob names they reference (missing: those neither staged nor already present).
-    StorageResult<void> checkRows(DatabaseConnection& db, QSet<QString>& missing);
+    // Every row of the snapshot passes the reader that writes it later, has a canonical id and names blobs by names a
+    // file can have, all of them supplied by the archive (staged or already present); counts the rows and gathers the
+    // blob names they reference.
+    StorageResult<void> checkRows(DatabaseConnection& db);
     // Reads the blob entry whole (never more than kMaximumBlobLength, in one buffer that is sealed where it lies) and
     // stages it, or checks it against the file of its name already there.
     StorageResult<void> stageBlob(archive::ContainerReader& reader, const QString& entryName, qint64 length);

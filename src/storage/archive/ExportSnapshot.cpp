@@ -181,16 +181,6 @@ StorageResult<ExportSnapshot::Prepared> ExportSnapshot::write(DatabasePool& live
                 return inserted.error();
             }
         }
-        // The indexes are made before the rows go in, as a copy of the database made them: the rows come in table
-        // order, so most index entries go at the end of their index, and the others into an index the cache holds,
-        // where building an index afterwards reads the whole table again for each.
-        for (const ExportRowFeed::SchemaObject& object : schema.value()->others) {
-            if (object.type == QStringLiteral("index")) {
-                if (auto made = c.execute(object.sql); !made) {
-                    return made.error();
-                }
-            }
-        }
         auto result = insertClips(c, feed, *schema.value());
         if (!result) {
             return result;
@@ -222,10 +212,14 @@ StorageResult<ExportSnapshot::Prepared> ExportSnapshot::write(DatabasePool& live
                 return result;
             }
         }
-        for (const ExportRowFeed::SchemaObject& object : schema.value()->others) {
-            if (object.type != QStringLiteral("index")) {
-                if (auto made = c.execute(object.sql); !made) {
-                    return made.error();
+        // The indexes are built once the rows are in, each by one sort of its keys, where each row's insert would go
+        // into every index at a place of its own. Then the triggers and views, which no row may meet on its way in.
+        for (const bool indexes : {true, false}) {
+            for (const ExportRowFeed::SchemaObject& object : schema.value()->others) {
+                if ((object.type == QStringLiteral("index")) == indexes) {
+                    if (auto made = c.execute(object.sql); !made) {
+                        return made.error();
+                    }
                 }
             }
         }

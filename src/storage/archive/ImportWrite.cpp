@@ -122,12 +122,8 @@ StorageResult<void> ImportWrite::replace(const ArchivedRows& rows, const QList<S
             return done;
         }
     }
-    if (auto done = m_db.execute(QStringLiteral(
-            "WITH ranked AS (\n  SELECT id, (ROW_NUMBER() OVER (ORDER BY firstCopiedAt DESC, id DESC) - 1) AS rn\n"
-            "  FROM clip WHERE isPinned = 1\n)\nUPDATE clip SET sortOrder = (SELECT rn FROM ranked WHERE ranked.id = "
-            "clip.id)\nWHERE isPinned = 1"));
-        !done) {
-        return done;
+    if (auto placed = placeRestoredPins(rows.pinnedOrder); !placed) {
+        return placed;
     }
     result.report.added = added;
     return {};
@@ -149,7 +145,14 @@ StorageResult<void> ImportWrite::merge(const ArchivedRows& rows, const QList<Sto
         "  byteSize = CASE WHEN :adoptBlob AND blobPath IS NULL THEN :byteSize ELSE byteSize END\n"
         "WHERE contentHash = :contentHash");
     QHash<QString, QString> idMap;
-    QStringList newlyPinned;
+    QHash<QString, qint64> archivedPlace;
+    for (qsizetype place = 0; place < rows.pinnedOrder.size(); ++place) {
+        archivedPlace.insert(rows.pinnedOrder.at(place), place);
+    }
+    // A pin the archive's order does not name (it cannot, but a row is not trusted to agree) goes after those it does.
+    const auto placeOf
+        = [&](const QString& archivedID) { return archivedPlace.value(archivedID, rows.pinnedOrder.size()); };
+    NewPins newlyPinned;
     auto merged = rows.forEach([&](const ClipRow& archived) -> StorageResult<void> {
         auto twins = ClipQueries(m_db).sealedRows(
             QStringLiteral("SELECT * FROM clip WHERE contentHash = ?"), {archived.contentHash}, 1);
@@ -166,7 +169,7 @@ StorageResult<void> ImportWrite::merge(const ArchivedRows& rows, const QList<Sto
             } else {
                 ++result.report.added;
                 if (archived.isPinned) {
-                    newlyPinned.append(archived.id);
+                    newlyPinned.append({placeOf(archived.id), archived.id});
                 }
             }
             return {};
@@ -203,7 +206,7 @@ StorageResult<void> ImportWrite::merge(const ArchivedRows& rows, const QList<Sto
         }
         ++result.report.updated;
         if (plan.isPinned && !live.isPinned) {
-            newlyPinned.append(live.id);
+            newlyPinned.append({placeOf(archived.id), live.id});
         }
         return {};
     });
@@ -236,34 +239,49 @@ StorageResult<void> ImportWrite::merge(const ArchivedRows& rows, const QList<Sto
             return done;
         }
     }
-    return placeNewPins(newlyPinned);
+    return placeNewPins(std::move(newlyPinned));
 }
 
-StorageResult<void> ImportWrite::placeNewPins(const QStringList& newlyPinned)
+StorageResult<void> ImportWrite::placeRestoredPins(const QStringList& pinnedOrder)
+{
+    for (qsizetype place = 0; place < pinnedOrder.size(); ++place) {
+        if (auto done = m_db.execute(QStringLiteral("UPDATE clip SET sortOrder = ? WHERE id = ? AND isPinned = 1"),
+                {static_cast<double>(place), pinnedOrder.at(place)});
+            !done) {
+            return done;
+        }
+    }
+    return {};
+}
+
+StorageResult<void> ImportWrite::placeNewPins(NewPins newlyPinned)
 {
     if (newlyPinned.isEmpty()) {
         return {};
     }
+    QStringList ids;
+    ids.reserve(newlyPinned.size());
+    for (const auto& pin : std::as_const(newlyPinned)) {
+        ids.append(pin.second);
+    }
     // The ids travel as one JSON array, so any number of new pins stays within SQLite's parameter limit.
     const QString idArray
-        = QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(newlyPinned)).toJson(QJsonDocument::Compact));
+        = QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(ids)).toJson(QJsonDocument::Compact));
     auto largest = m_db.fetchValue(QStringLiteral("SELECT max(sortOrder) FROM clip WHERE isPinned = 1 AND id NOT IN "
                                                   "(SELECT value FROM json_each(?))"),
         {idArray});
     if (!largest) {
         return largest.error();
     }
-    const qint64 base = largest.value().toInteger().value_or(-1);
-    auto ordered = m_db.fetchColumn(QStringLiteral("SELECT id FROM clip WHERE id IN (SELECT value FROM json_each(?)) "
-                                                   "ORDER BY firstCopiedAt DESC, id DESC"),
-        {idArray});
-    if (!ordered) {
-        return ordered.error();
-    }
-    qint64 k = 0;
-    for (const DatabaseValue& id : ordered.value()) {
+    const double base = largest.value().toReal().value_or(-1);
+    // After the pins the history had, in the order the archive showed them; met order breaks a tie.
+    std::stable_sort(newlyPinned.begin(), newlyPinned.end(),
+        [](const auto& left, const auto& right) { return left.first < right.first; });
+    double k = 0;
+    for (const auto& pin : std::as_const(newlyPinned)) {
         ++k;
-        if (auto done = m_db.execute(QStringLiteral("UPDATE clip SET sortOrder = ? WHERE id = ?"), {base + k, id});
+        if (auto done
+            = m_db.execute(QStringLiteral("UPDATE clip SET sortOrder = ? WHERE id = ?"), {base + k, pin.second});
             !done) {
             return done;
         }

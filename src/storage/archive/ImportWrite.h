@@ -17,6 +17,9 @@ namespace tovanel {
 struct ArchivedRows {
     using Visitor = std::function<StorageResult<void>(ClipRow&& row)>;
     qint64 count = 0;
+    // The ids of the archive's pinned rows in the order its history showed them: a row carries no place of its own
+    // among the pins, so the order travels beside the rows.
+    QStringList pinnedOrder;
     std::function<StorageResult<void>(const Visitor& visit)> forEach;
 };
 
@@ -55,7 +58,11 @@ private:
     StorageResult<void> merge(const ArchivedRows& rows, const QList<StoredCollection>& collections,
         const QList<QPair<QString, QString>>& memberships, ImportCoreResult& result);
     StorageResult<bool> insertRow(const ClipRow& row, bool ignoringConflicts);
-    StorageResult<void> placeNewPins(const QStringList& newlyPinned);
+    // The live ids of the rows this import pinned, each with its place in the archive's pinned order.
+    using NewPins = QList<QPair<qint64, QString>>;
+    StorageResult<void> placeNewPins(NewPins newlyPinned);
+    // The restored pins in the archive's pinned order, numbered from 0.
+    StorageResult<void> placeRestoredPins(const QStringList& pinnedOrder);
     // Whether the history is still the one the fence measured.
     StorageResult<bool> unchangedSince(const Fence& fence);
 

@@ -1,4 +1,5 @@
 #include "storage/ArchiveTemporary.h"
+#include "storage/ArchiveTemporaryRecord.h"
 #include "storage/ArchiveWorkspace.h"
 #include "storage/StoreTestSupport.h"
 #include "storage/archive/ArchiveExport.h"
@@ -84,7 +85,7 @@ private:
 
 // Without XDG_RUNTIME_DIR, an export (of an encrypted history with sealed rows) killed at each of its steps leaves
 // its working files in the user's fallback runtime folder, or its temporary beside the destination; the next launch
-// and the next backup leave no file behind, in the temporary folder or the backup folder.
+// leaves no file behind, in the temporary folder or the backup folder, and nor does the next backup.
 TEST(ArchiveExportKillTest, WhatAKilledExportLeftGoesAtTheNextLaunchAndBackup)
 {
     QTemporaryDir homes; // the data folders, outside the temporary folder
@@ -126,6 +127,11 @@ TEST(ArchiveExportKillTest, WhatAKilledExportLeftGoesAtTheNextLaunchAndBackup)
         auto store = SQLiteHistoryStore::open(databaseIn(data), std::nullopt, testKey('a'), testKey('f'), true);
         ASSERT_TRUE(store.ok());
         EXPECT_TRUE(filesUnder(temporary.path()).isEmpty()) << filesUnder(temporary.path()).join(u' ').toStdString();
+        // The launch itself removes the sealed temporary, wherever the export was writing: that folder may never
+        // see another export.
+        EXPECT_TRUE(QDir(backups).entryList(QDir::Files | QDir::Hidden).isEmpty())
+            << QDir(backups).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString();
+        EXPECT_TRUE(ArchiveTemporaryRecord(data).paths().isEmpty());
         ASSERT_TRUE(await(exportArchive(*store.value().store, ExportFilter::everything(), {}, destinationIn(data),
                               ArchiveKey::none()))
                         .ok());

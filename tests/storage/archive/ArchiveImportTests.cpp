@@ -9,6 +9,7 @@
 #include "storage/archive/ArchiveImport.h"
 #include "storage/archive/ArchiveJobs.h"
 #include "storage/archive/ArchiveManifest.h"
+#include "storage/archive/ArchiveStaging.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -253,11 +254,11 @@ TEST_F(ArchiveImportTest, ReplaceRestoresRowsBlobsAndCollectionsAndSealsAfterwar
     EXPECT_EQ(result.value().report.sidecar.keys(),
         (QStringList {QStringLiteral("collections.json"), QStringLiteral("extra.json")}));
     ASSERT_EQ(result.value().mirrorRows.size(), 3);
-    // Pins come back newest copy first, whatever order the archive had.
+    // Pins come back in the order the archive had, not by their copy times.
     const std::optional<QByteArray> atRestKey = m_target.store->atRestKey();
-    EXPECT_EQ(result.value().mirrorRows.entry(0, atRestKey).id, newPin);
-    EXPECT_EQ(result.value().mirrorRows.entry(1, atRestKey).id, oldPin);
-    EXPECT_EQ(result.value().mirrorRows.entry(1, atRestKey).note, QStringLiteral("a note"));
+    EXPECT_EQ(result.value().mirrorRows.entry(0, atRestKey).id, oldPin);
+    EXPECT_EQ(result.value().mirrorRows.entry(0, atRestKey).note, QStringLiteral("a note"));
+    EXPECT_EQ(result.value().mirrorRows.entry(1, atRestKey).id, newPin);
 
     EXPECT_EQ(m_target.store->blobStore().fileNames(), QSet<QString> {QStringLiteral("pic.png")});
     EXPECT_EQ(m_target.store->blobStore().read(QStringLiteral("pic.png")), QByteArray("picture"));
@@ -328,7 +329,7 @@ TEST_F(ArchiveImportTest, SnapshotsOfEverySizeRestoreEveryRow)
 }
 
 // The rows a replace hands back for the in-memory history are those a fresh read of the restored table gives: the
-// thumbnail only where no blob file holds the image, the pins in their new order, ties on the copy time by id, and
+// thumbnail only where no blob file holds the image, the pins in their archived order, ties on the copy time by id, and
 // only the first rows when the history holds more than the limit.
 TEST_F(ArchiveImportTest, ReplaceHandsBackTheRowsAFreshReadLoads)
 {
@@ -359,8 +360,53 @@ TEST_F(ArchiveImportTest, ReplaceHandsBackTheRowsAFreshReadLoads)
         const auto handed = result.value().mirrorRows.entries(atRestKey, 1, 1);
         ASSERT_EQ(handed.size(), std::min(limit, 7)) << limit;
         EXPECT_EQ(handed, fresh.value().entries(atRestKey, 1, 1)) << limit;
-        EXPECT_EQ(handed.first().id, pins[1]) << limit;
+        EXPECT_EQ(handed.first().id, pins[0]) << limit;
     }
+}
+
+// The pins an archive holds come back in the order it showed them, whatever their copy times: a replace gives them
+// the first places, a merge puts those it adds after the pins the history had.
+TEST_F(ArchiveImportTest, RestoredPinsKeepTheArchivedOrder)
+{
+    QList<QUuid> pins;
+    for (const double at : {300.0, 100.0, 500.0, 200.0, 400.0}) {
+        pins.append(record(m_source, textClip(QStringLiteral("pin copied at %1").arg(at), at)));
+        ASSERT_TRUE(await(m_source.store->setPinned(true, pins.last())).ok());
+    }
+    record(m_source, textClip(QStringLiteral("not pinned"), 600));
+    const QList<QUuid> arranged {pins[3], pins[0], pins[4], pins[1], pins[2]};
+    ASSERT_TRUE(await(m_source.store->setPinnedOrder(arranged)).ok());
+    exportSource();
+
+    const auto shownPins = [&](const SealedClipPage& page) {
+        QList<QUuid> ids;
+        for (const ClipboardEntry& entry : page.entries(m_target.store->atRestKey(), 1, 1)) {
+            if (entry.isPinned) {
+                ids.append(entry.id);
+            }
+        }
+        return ids;
+    };
+    const auto freshPage = [&] {
+        return m_target.store->database()
+            .pool()
+            .readSync([](DatabaseConnection& db) { return ClipPageReader::readPage(db, 100, 7); })
+            .value();
+    };
+
+    auto replaced = import(ImportMode::Replace);
+    ASSERT_TRUE(replaced.ok()) << replaced.error().description().toStdString();
+    EXPECT_EQ(shownPins(replaced.value().mirrorRows), arranged);
+    EXPECT_EQ(shownPins(freshPage()), arranged);
+
+    // A merge into a history with a pin of its own, and with an unpinned twin of one archived pin.
+    ASSERT_TRUE(m_target.exec(QStringLiteral("DELETE FROM clip")).ok());
+    const QUuid livePin = record(m_target, textClip(QStringLiteral("live pin"), 50));
+    ASSERT_TRUE(await(m_target.store->setPinned(true, livePin)).ok());
+    const QUuid twin = record(m_target, textClip(QStringLiteral("pin copied at 300"), 30));
+    auto merged = import(ImportMode::Merge);
+    ASSERT_TRUE(merged.ok()) << merged.error().description().toStdString();
+    EXPECT_EQ(shownPins(freshPage()), (QList<QUuid> {livePin, pins[3], twin, pins[4], pins[1], pins[2]}));
 }
 
 TEST_F(ArchiveImportTest, MergeRules)
@@ -417,7 +463,7 @@ TEST_F(ArchiveImportTest, MergeRules)
     EXPECT_TRUE(merged.value()->isPinned);
     EXPECT_EQ(m_target.text(QStringLiteral("SELECT richBlobPath FROM clip WHERE contentHash = ?"), {rich.contentHash}),
         QStringLiteral("r.rich"));
-    // New pins follow the existing one, newest copy first.
+    // New pins follow the existing one, in the archive's pinned order (which showed the newer copy first).
     EXPECT_EQ(m_target.count(QStringLiteral("SELECT sortOrder FROM clip WHERE id = ?"), {clipIDText(freshID)}),
         m_target.count(QStringLiteral("SELECT sortOrder FROM clip WHERE id = ?"), {clipIDText(livePinID)}) + 1);
     EXPECT_EQ(m_target.count(QStringLiteral("SELECT sortOrder FROM clip WHERE id = ?"), {clipIDText(liveSharedID)}),
@@ -663,6 +709,60 @@ TEST_F(ArchiveImportTest, StagingRefusals)
     ASSERT_TRUE(testing::writeBytes(container, cut));
     ASSERT_TRUE(archive::writeArchive(container, archivePath(), ArchiveKey::none()).ok());
     expectRefused(ImportMode::Merge, verification(QStringLiteral("truncated archive")));
+}
+
+// Rows that name blobs the archive cannot hold are refused without gathering their names: a name no file can have at
+// its first row, names the archive lacks once a thousand of them are counted.
+TEST_F(ArchiveImportTest, RowsNamingBlobsTheArchiveCannotHoldAreRefused)
+{
+    const QByteArray snapshot = sourceSnapshot();
+    const auto blob = QPair {QStringLiteral("blobs/pic.png"), QByteArray("picture")};
+    record(m_target, textClip(QStringLiteral("mine"), 10));
+    const auto crafted = [&](const std::function<void(DatabaseConnection&)>& change) {
+        const QString path = m_outside.path() + QStringLiteral("/crafted.sqlite");
+        removeDatabaseFiles(path);
+        EXPECT_TRUE(testing::writeBytes(path, snapshot));
+        {
+            auto db = DatabaseConnection::open(path, DatabaseConnection::Mode::ReadWrite);
+            EXPECT_TRUE(db.ok());
+            change(*db.value());
+        }
+        return QPair {QStringLiteral("snapshot.sqlite"), testing::readBytes(path)};
+    };
+
+    writeHandArchive({crafted([](DatabaseConnection& db) {
+                          EXPECT_TRUE(
+                              db.execute(QStringLiteral("UPDATE clip SET blobPath = ? WHERE blobPath IS NOT NULL"),
+                                    {QString(400, QLatin1Char('n'))})
+                                  .ok());
+                      }),
+        blob});
+    expectRefused(
+        ImportMode::Replace, StorageError::verificationFailed(QStringLiteral("snapshot row names an invalid blob")));
+
+    const auto withMissing = [&](int names) {
+        return crafted([names](DatabaseConnection& db) {
+            ASSERT_TRUE(db.execute(QStringLiteral("BEGIN; CREATE TEMP TABLE model AS SELECT * FROM clip "
+                                                  "WHERE blobPath IS NULL"))
+                            .ok());
+            for (int n = 0; n < names; ++n) {
+                ASSERT_TRUE(db.execute(QStringLiteral("UPDATE model SET id = ?, contentHash = ?, richBlobPath = ?"),
+                                  {QStringLiteral("%1-0000-4000-8000-000000000000")
+                                          .arg(n + 1, 8, 16, QLatin1Char('0'))
+                                          .toUpper(),
+                                      QStringLiteral("hash %1").arg(n), QStringLiteral("gone-%1.rich").arg(n)})
+                                .ok());
+                ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO clip SELECT * FROM model")).ok());
+            }
+            ASSERT_TRUE(db.execute(QStringLiteral("COMMIT")).ok());
+        });
+    };
+    writeHandArchive({withMissing(ArchiveStaging::kMissingBlobsCounted), blob});
+    expectRefused(ImportMode::Merge,
+        StorageError::verificationFailed(QStringLiteral("snapshot references 1000 missing blob entries")));
+    writeHandArchive({withMissing(ArchiveStaging::kMissingBlobsCounted + 1), blob});
+    expectRefused(ImportMode::Merge,
+        StorageError::verificationFailed(QStringLiteral("snapshot references more than 1000 missing blob entries")));
 }
 
 TEST_F(ArchiveImportTest, UntrustedSnapshots)

@@ -19,14 +19,14 @@ void configure(QFileDialog& dialog)
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setFilter(dialog.filter() | QDir::Hidden | QDir::System);
-    // Where the last save went, else the Downloads folder, else home: never the working directory the program happened
-    // to be started in, nor where another kind of dialog was last.
-    FileDialogPlaces::openAt(
-        dialog, FileDialogPlaces::kClipSave, QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
+    // The Downloads folder every time, else home: never the working directory the program happened to be started in,
+    // nor where this or another kind of dialog was last.
+    dialog.setDirectory(
+        FileDialogPlaces::startingFolder(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)));
 }
 
-// The chosen file or folder; the folder the clips went into is where the next save opens.
-std::optional<QString> run(QFileDialog* dialog, bool choosesFolder)
+// The chosen file or folder.
+std::optional<QString> run(QFileDialog* dialog)
 {
     std::unique_ptr<QFileDialog> owned(dialog);
     const int result = owned->exec();
@@ -40,8 +40,6 @@ std::optional<QString> run(QFileDialog* dialog, bool choosesFolder)
     const QStringList chosen = owned->selectedFiles();
     if (chosen.isEmpty() || chosen.first().isEmpty())
         return std::nullopt;
-    FileDialogPlaces::remember(
-        FileDialogPlaces::kClipSave, choosesFolder ? chosen.first() : QFileInfo(chosen.first()).absolutePath());
     return chosen.first();
 }
 
@@ -75,12 +73,12 @@ QFileDialog* QtSaveDialogs::makeFolderDialog(QWidget* parent, int count)
 
 std::optional<QString> QtSaveDialogs::saveFile(QWidget* parent, const QString& proposedName)
 {
-    return run(makeSaveDialog(parent, proposedName), false);
+    return run(makeSaveDialog(parent, proposedName));
 }
 
 std::optional<QString> QtSaveDialogs::chooseFolder(QWidget* parent, int count)
 {
-    return run(makeFolderDialog(parent, count), true);
+    return run(makeFolderDialog(parent, count));
 }
 
 } // namespace tovanel

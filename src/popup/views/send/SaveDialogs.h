@@ -20,8 +20,8 @@ public:
 };
 
 // Qt's own dialogs (not the desktop's, so the counted button title shows), application-modal and parented to the
-// panel so they stay above it, starting where the last save went, else in the downloads folder when it exists; hidden
-// and system entries listed.
+// panel so they stay above it, starting in the downloads folder every time (home when there is none); hidden and
+// system entries listed.
 class QtSaveDialogs final : public SaveDialogs {
 public:
     std::optional<QString> saveFile(QWidget* parent, const QString& proposedName) override;

@@ -5,12 +5,16 @@
 #include "popup/views/send/SaveDialogs.h"
 #include "ui/FileDialogPlaces.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
+#include <functional>
 #include <mutex>
 
 namespace tovanel::testing {
@@ -334,20 +338,58 @@ TEST_F(SaveCommandTest, TheDialogsStartInDownloadsElseHome)
     EXPECT_EQ(startWithDownloads, QDir(home.path() + "/Downloads").absolutePath());
 }
 
-// A save opens where the last save went, whatever dialog of another kind came between (an application chosen from
-// elsewhere), and both the single save and the folder save count as saves.
-TEST_F(SaveCommandTest, TheDialogsOpenWhereTheLastSaveWent)
+// Both dialogs open in Downloads every time: after a single save or a folder save accepted elsewhere, and whatever
+// dialog of another kind came between.
+TEST_F(SaveCommandTest, TheDialogsOpenInDownloadsWhereverTheLastSaveWent)
 {
+    QTemporaryDir home;
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(home.isValid() && elsewhere.isValid());
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
+    QDir(home.path()).mkdir("Downloads");
+    const QString downloads = QDir(home.path() + "/Downloads").absolutePath();
+    FileDialogPlaces::remember(FileDialogPlaces::kApplication, elsewhere.path());
+
+    // The dialog that is run is accepted in the other folder, as a user would pick it.
+    const auto acceptElsewhere = [&](const QString& chosen) {
+        QTimer::singleShot(0, [&, chosen] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->setDirectory(elsewhere.path());
+            dialog->selectFile(chosen);
+            static_cast<QDialog*>(dialog)->accept(); // as its button does
+        });
+    };
+    QtSaveDialogs dialogs;
+    const struct {
+        const char* name;
+        std::function<std::optional<QString>()> save;
+        QString chosen;
+    } cases[] = {
+        {"a single save", [&] { return dialogs.saveFile(panel.get(), "Note.txt"); }, elsewhere.filePath("Note.txt")},
+        {"a folder save", [&] { return dialogs.chooseFolder(panel.get(), 2); }, elsewhere.path()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        acceptElsewhere(c.chosen);
+        const std::optional<QString> saved = c.save();
+        ASSERT_TRUE(saved.has_value());
+        EXPECT_EQ(QFileInfo(*saved).absoluteFilePath(), QFileInfo(c.chosen).absoluteFilePath());
+        std::unique_ptr<QFileDialog> single(QtSaveDialogs::makeSaveDialog(panel.get(), "Note.txt"));
+        std::unique_ptr<QFileDialog> folder(QtSaveDialogs::makeFolderDialog(panel.get(), 2));
+        EXPECT_EQ(single->directory().absolutePath(), downloads);
+        EXPECT_EQ(folder->directory().absolutePath(), downloads);
+    }
+
     FileDialogPlaces::forgetAll();
-    QTemporaryDir lastSave;
-    QTemporaryDir applications;
-    FileDialogPlaces::remember(FileDialogPlaces::kClipSave, lastSave.path());
-    FileDialogPlaces::remember(FileDialogPlaces::kApplication, applications.path());
-    std::unique_ptr<QFileDialog> single(QtSaveDialogs::makeSaveDialog(panel.get(), "Note.txt"));
-    std::unique_ptr<QFileDialog> folder(QtSaveDialogs::makeFolderDialog(panel.get(), 2));
-    EXPECT_EQ(single->directory().absolutePath(), QDir(lastSave.path()).absolutePath());
-    EXPECT_EQ(folder->directory().absolutePath(), QDir(lastSave.path()).absolutePath());
-    FileDialogPlaces::forgetAll();
+    qputenv("HOME", oldHome);
+    if (oldConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", oldConfig);
 }
 
 } // namespace
