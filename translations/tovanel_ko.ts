@@ -2056,6 +2056,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <extracomment>Footer: spoken name of the settings button</extracomment>
             <translation>설정</translation>
         </message>
+        <message>
+            <source>not saved</source>
+            <extracomment>Footer: after the item count while the keyring gave no keys: this run's history is lost at quit</extracomment>
+            <translation>저장되지 않음</translation>
+        </message>
     </context>
     <context>
         <name>GeneralSettingsView</name>

@@ -502,6 +502,16 @@ int main(int argc, char** argv)
                                 scene, scheme, s, {false, QString(), std::nullopt}, {QStringLiteral("→"), 4, true, 12}),
                     file("footer-counter"));
             }
+            // The key store gave no keys: the counter is followed by the memory note; at the narrow width the hints
+            // make room for it.
+            for (const int width : {620, 480}) {
+                Scene scene;
+                scene.settings.setHistoryInMemoryOnly(true);
+                scene.tracker.setTarget(terminal);
+                ok &= write(footerPicture(scene, scheme, s, {false, QStringLiteral("⌃⌘K"), std::nullopt},
+                                {QStringLiteral("→"), 12, false, 12}, width),
+                    file(width == 620 ? QStringLiteral("footer-memory") : QStringLiteral("footer-memory-narrow")));
+            }
             {
                 Scene scene;
                 ok &= write(footerPicture(scene, scheme, s, {true, QStringLiteral("⌃⌘K"), std::nullopt},

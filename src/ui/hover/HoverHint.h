@@ -49,6 +49,7 @@ public:
     bool isArmed() const { return m_armed; }
     void hoverReport(bool over);
     void setText(const QString& text);
+    const QString& text() const { return m_text; }
     void disappear();
 
 private:

@@ -66,9 +66,7 @@ QString hintFor(const ListEmptyStateInputs& in)
     if (in.hasCollectionID && all)
         return rule;
     if (all && in.historyInMemoryOnly && in.totalCount == 0)
-        return Tr::tr("The keyring gave Tovanel no keys: this time your history is kept in memory only and is lost "
-                      "when Tovanel quits.",
-            "Empty history hint when the keyring gave no keys and nothing of this run is saved");
+        return historyInMemoryOnlyText();
     if (all && in.hotKeyText)
         return Tr::tr("Copy anything — text, a link, an image — then press %1 to find it here.",
             "Empty history hint naming the global hot key")
@@ -80,6 +78,13 @@ QString hintFor(const ListEmptyStateInputs& in)
 }
 
 } // namespace
+
+QString historyInMemoryOnlyText()
+{
+    return Tr::tr("The keyring gave Tovanel no keys: this time your history is kept in memory only and is lost when "
+                  "Tovanel quits.",
+        "Empty history hint when the keyring gave no keys and nothing of this run is saved");
+}
 
 ListEmptyStateContent listEmptyStateContent(const ListEmptyStateInputs& in)
 {

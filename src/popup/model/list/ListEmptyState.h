@@ -46,6 +46,10 @@ struct ListEmptyStateContent {
 
 ListEmptyStateContent listEmptyStateContent(const ListEmptyStateInputs& inputs);
 
+// The sentence telling the user that the key store gave no keys and this run's history is lost at quit: the empty
+// history's hint, and the footer note's hover hint once the history holds items.
+QString historyInMemoryOnlyText();
+
 // The hot key the empty history names: the current combo as users read it, but nothing when none is set or it is
 // unavailable (another program holds it), so the hint sends the user to the tray icon instead of a key that does
 // nothing.

@@ -1,5 +1,6 @@
 #include "popup/views/header/FooterBar.h"
 
+#include "popup/model/list/ListEmptyState.h"
 #include "popup/model/selection/MarksModel.h"
 #include "popup/views/header/FooterHint.h"
 #include "settings/AppSettings.h"
@@ -7,6 +8,7 @@
 #include "ui/PaintedView.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/Keycap.h"
+#include "ui/hover/HoverHint.h"
 
 #include <cmath>
 
@@ -14,10 +16,15 @@ namespace tovanel {
 
 namespace {
 
-// The counter in digits of equal width: medium for the marked count, regular otherwise.
-QList<TextRun> counterRuns(const FooterCounter& counter, double s)
+// The counter in digits of equal width: medium for the marked count, regular otherwise; the memory note follows it
+// in the regular weight.
+QList<TextRun> counterRuns(const FooterCounter& counter, const std::optional<QString>& note, double s)
 {
-    return {TextRun {counter.text, FooterBar::kCounterSize * s, counter.marked ? QFont::Medium : QFont::Normal, true}};
+    QList<TextRun> runs {
+        TextRun {counter.text, FooterBar::kCounterSize * s, counter.marked ? QFont::Medium : QFont::Normal, true}};
+    if (note)
+        runs.append(TextRun {QStringLiteral(" · ") + *note, FooterBar::kCounterSize * s, QFont::Normal, false});
+    return runs;
 }
 
 } // namespace
@@ -35,16 +42,19 @@ FooterBar::FooterBar(AppSettings& settings, MarksModel* marks, std::function<int
     }
     m_counterView = new PaintedView(
         [this](const ViewEnvironment& env) {
-            const QList<TextRun> runs = counterRuns(m_counter, env.uiScale);
+            const QList<TextRun> runs = counterRuns(m_counter, m_memoryNote, env.uiScale);
             return QSizeF(textRunsWidth(runs), textRunsHeight(runs));
         },
         [this](QPainter& painter, const QRectF& rect, const ViewEnvironment& env) {
             const SchemeColor& ink = m_counter.marked ? Palette::textTertiary() : Palette::textQuaternary();
-            drawTextRuns(painter, counterRuns(m_counter, env.uiScale), rect, env.resolve(ink), Qt::AlignLeft);
+            drawTextRuns(
+                painter, counterRuns(m_counter, m_memoryNote, env.uiScale), rect, env.resolve(ink), Qt::AlignLeft);
         },
         this);
+    m_counterHint = new HoverHint(m_counterView, QString());
     connect(&settings, &AppSettings::popupBindingsChanged, this, &FooterBar::refresh);
     connect(&settings, &AppSettings::enterCopiesInsteadOfPastesChanged, this, &FooterBar::refresh);
+    connect(&settings, &AppSettings::historyInMemoryOnlyChanged, this, &FooterBar::refresh);
     if (marks != nullptr) {
         connect(marks, &MarksModel::hasMarksChanged, this, &FooterBar::refresh);
         connect(marks, &MarksModel::markedIDsChanged, this, &FooterBar::refresh);
@@ -68,7 +78,12 @@ void FooterBar::refresh()
         m_inputs.visibleCount, m_inputs.historyCount);
     // Only the marked count carries the identifier.
     m_counterView->setObjectName(m_counter.marked ? QStringLiteral("footer.selectedCount") : QString());
-    m_counterView->setAccessibleName(m_counter.text);
+    m_memoryNote = footerMemoryNote(m_settings.historyInMemoryOnly(), m_inputs.historyCount);
+    m_counterView->setAccessibleName(
+        m_memoryNote ? m_counter.text + QStringLiteral(", ") + *m_memoryNote : m_counter.text);
+    m_counterHint->setText(m_memoryNote ? historyInMemoryOnlyText() : QString());
+    // Drawn views let the pointer through; the note takes it so that its hint can show.
+    m_counterView->setAttribute(Qt::WA_TransparentForMouseEvents, !m_memoryNote);
     m_counterView->invalidate();
     updateGeometry();
     relayout();
@@ -93,7 +108,7 @@ double FooterBar::hintRowWidth(const QList<FooterHintText>& hints) const
 
 double FooterBar::counterWidth() const
 {
-    return textRunsWidth(counterRuns(m_counter, ViewEnvironment::of(this).uiScale));
+    return textRunsWidth(counterRuns(m_counter, m_memoryNote, ViewEnvironment::of(this).uiScale));
 }
 
 QList<double> FooterBar::candidateWidths() const

@@ -7,18 +7,21 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace tovanel {
 
 class AppSettings;
 class FooterHint;
+class HoverHint;
 class FooterSeparator;
 class MarksModel;
 class PaintedView;
 
 // The footer's content on the list and the grid: the key hints for the selected item (Copy, Details, Actions) and, at
-// the trailing end, the counter of marked, matching or all items. When the hints do not all fit it drops Actions,
-// then every hint; the counter always stays and is never cut. It draws no band of its own.
+// the trailing end, the counter of marked, matching or all items, followed by the memory note while this run's
+// history is kept in memory only (its hover hint says why). When the hints do not all fit it drops Actions, then
+// every hint; the counter always stays and is never cut. It draws no band of its own.
 class FooterBar final : public QWidget {
     Q_OBJECT
 
@@ -47,6 +50,9 @@ public:
     // The hints on screen, in order.
     QList<FooterHintText> shownHints() const;
     const FooterCounter& counter() const { return m_counter; }
+    // The note drawn after the counter (see footerMemoryNote); nothing while the history is saved or empty.
+    const std::optional<QString>& memoryNote() const { return m_memoryNote; }
+    HoverHint* counterHint() const { return m_counterHint; }
     PaintedView* counterView() const { return m_counterView; }
 
     // The natural widths of the three candidate rows.
@@ -71,11 +77,13 @@ private:
     QList<FooterHintText> m_full;
     QList<FooterHintText> m_compact;
     FooterCounter m_counter;
+    std::optional<QString> m_memoryNote;
     int m_candidate = 0;
     FooterSeparator* m_leading;
     QList<FooterSeparator*> m_separators;
     QList<FooterHint*> m_hints;
     PaintedView* m_counterView;
+    HoverHint* m_counterHint;
 };
 
 } // namespace tovanel

@@ -48,6 +48,14 @@ FooterCounter footerCounter(bool hasMarks, const std::function<int()>& liveMarke
     return {QCoreApplication::translate("Footer", "%n items", nullptr, items), false};
 }
 
+std::optional<QString> footerMemoryNote(bool historyInMemoryOnly, qint64 historyCount)
+{
+    if (!historyInMemoryOnly || historyCount <= 0)
+        return std::nullopt;
+    //: Footer: after the item count while the keyring gave no keys: this run's history is lost at quit
+    return QCoreApplication::translate("Footer", "not saved");
+}
+
 qsizetype firstFittingCandidate(const QList<double>& naturalWidths, double available)
 {
     for (qsizetype i = 0; i < naturalWidths.size(); ++i) {

@@ -33,6 +33,10 @@ struct FooterCounter {
 FooterCounter footerCounter(bool hasMarks, const std::function<int()>& liveMarkedCount, bool isFiltered,
     qint64 visibleCount, qint64 historyCount);
 
+// The quiet note after the counter while the key store gave no keys and the history holds items: nothing of this run
+// is saved, which the empty history says itself but a filled list would not. Nothing otherwise.
+std::optional<QString> footerMemoryNote(bool historyInMemoryOnly, qint64 historyCount);
+
 // Which of the footer's candidate rows shows: the first whose natural width fits, else the last.
 qsizetype firstFittingCandidate(const QList<double>& naturalWidths, double available);
 

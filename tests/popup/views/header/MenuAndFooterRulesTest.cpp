@@ -127,6 +127,19 @@ TEST(FooterTexts, CounterPrefersLiveMarksThenTheNarrowingThenTheHistory)
     EXPECT_EQ(footerCounter(false, {}, false, 0, 0), (FooterCounter {"0 items", false}));
 }
 
+// The note shows only while nothing of this run is saved and the list has items; the empty history says it itself.
+TEST(FooterTexts, MemoryNoteOnlyWhileKeptInMemoryWithItems)
+{
+    const struct {
+        bool inMemoryOnly;
+        qint64 historyCount;
+        std::optional<QString> note;
+    } cases[] = {{true, 12, QStringLiteral("not saved")}, {true, 1, QStringLiteral("not saved")},
+        {true, 0, std::nullopt}, {false, 12, std::nullopt}, {false, 0, std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(footerMemoryNote(c.inMemoryOnly, c.historyCount), c.note) << c.inMemoryOnly << " " << c.historyCount;
+}
+
 TEST(FooterTexts, CandidateChoiceVerbsAndKeepOnTopTexts)
 {
     EXPECT_EQ(firstFittingCandidate({300, 220, 60}, 400), 0);

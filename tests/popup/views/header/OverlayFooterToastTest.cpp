@@ -1,6 +1,7 @@
 #include "HeaderTestSupport.h"
 #include "paste/PasteTargetTracker.h"
 #include "paste/PasteToasts.h"
+#include "popup/model/list/ListEmptyState.h"
 #include "popup/views/header/FilterBarLabels.h"
 #include "popup/views/header/FilterMenuOverlay.h"
 #include "popup/views/header/FooterBar.h"
@@ -154,6 +155,43 @@ TEST_F(HeaderFixture, FooterCounterNamesTheMarkedCountOnly)
     live = 0;
     bar.setInputs({"→", 3, false, 3});
     EXPECT_EQ(bar.counter().text, "3 items");
+}
+
+// While the key store gave no keys the counter is followed by the memory note, whose hover hint says why; the
+// counter's own text, its place at the trailing edge and the hints stay as they are, and the note goes as soon as the
+// history is saved again.
+TEST_F(HeaderFixture, FooterNotesAHistoryKeptInMemoryOnlyWhileItHasItems)
+{
+    FooterBar bar(settings, &model->marks(), [] { return 0; });
+    bar.setInputs({"→", 3, false, 3});
+    bar.resize(620, 38);
+    bar.show();
+    const int plainWidth = bar.counterView()->sizeHint().width();
+    EXPECT_FALSE(bar.memoryNote());
+    EXPECT_TRUE(bar.counterHint()->hint().text().isEmpty());
+    EXPECT_TRUE(bar.counterView()->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    settings.setHistoryInMemoryOnly(true);
+    ASSERT_EQ(bar.memoryNote(), QStringLiteral("not saved"));
+    EXPECT_EQ(bar.counter().text, "3 items");
+    EXPECT_EQ(bar.counterView()->accessibleName(), "3 items, not saved");
+    EXPECT_EQ(bar.counterHint()->hint().text(), historyInMemoryOnlyText());
+    EXPECT_FALSE(bar.counterView()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_GT(bar.counterView()->sizeHint().width(), plainWidth);
+    EXPECT_EQ(bar.counterView()->geometry().right(), bar.width() - 1);
+    EXPECT_EQ(bar.shownCandidate(), 0);
+
+    // An empty history: its empty state says it, the footer does not.
+    bar.setInputs({"→", 0, false, 0});
+    EXPECT_FALSE(bar.memoryNote());
+    EXPECT_EQ(bar.counterView()->accessibleName(), "0 items");
+
+    bar.setInputs({"→", 3, false, 3});
+    ASSERT_TRUE(bar.memoryNote());
+    settings.setHistoryInMemoryOnly(false);
+    EXPECT_FALSE(bar.memoryNote());
+    EXPECT_TRUE(bar.counterHint()->hint().text().isEmpty());
+    EXPECT_EQ(bar.counterView()->sizeHint().width(), plainWidth);
 }
 
 namespace {
