@@ -146,6 +146,8 @@ RecorderButton::RecorderButton(RecorderMetrics metrics, QWidget* parent)
             content()->update();
     });
     setContent(new RecorderFaceView(this));
+    // The ring follows the label's own corners.
+    setFocusRingSurface(ButtonStyle::Rounded {kCornerRadius});
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 

@@ -117,11 +117,10 @@ TovanelButton::TovanelButton(const ButtonStyle& style, QWidget* parent, HoverArb
     setGraphicsEffect(new ButtonLookEffect(
         this, [this] { return m_current; }, largestScale(m_style),
         [this](QPainter& painter, const QRectF& bounds) {
-            if (showsFocusRing()) {
-                painter.translate(bounds.topLeft());
-                paintFocusRing(painter);
-            }
-        }));
+            painter.translate(bounds.topLeft());
+            paintFocusRing(painter);
+        },
+        [this] { return showsFocusRing(); }));
 
     m_animation->setStartValue(0.0);
     m_animation->setEndValue(1.0);
