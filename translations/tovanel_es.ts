@@ -3265,11 +3265,6 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <translation>Cierra la ventana emergente desde cualquier sitio. Esc retrocede un nivel cada vez y solo la cierra cuando no queda nada.</translation>
         </message>
         <message>
-            <source>Also takes ⌫, ⌦, or another ⌘/⌃/⌥ chord.</source>
-            <comment>Shortcuts settings: subtitle</comment>
-            <translation>También admite ⌫, ⌦ u otra combinación con ⌘/⌃/⌥.</translation>
-        </message>
-        <message>
             <source>Open the clip’s actions menu.</source>
             <comment>Shortcuts settings: subtitle</comment>
             <translation>Abre el menú de acciones del clip.</translation>
@@ -3395,9 +3390,14 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <translation>Otra app ya usa este atajo, así que no abrirá Tovanel. Graba uno distinto.</translation>
         </message>
         <message>
-            <source>Click a shortcut to change it. Press ⌫ while recording to clear one.</source>
+            <source>Also takes Backspace, Delete, or another ⌘/⌃/⌥ chord.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>También admite Retroceso, Supr u otra combinación con ⌘/⌃/⌥.</translation>
+        </message>
+        <message>
+            <source>Click a shortcut to change it. Press Backspace while recording to clear one.</source>
             <comment>Shortcuts settings: footer hint</comment>
-            <translation>Haz clic en un atajo para cambiarlo. Pulsa ⌫ mientras grabas para borrarlo.</translation>
+            <translation>Haz clic en un atajo para cambiarlo. Pulsa Retroceso mientras grabas para borrarlo.</translation>
         </message>
     </context>
     <context>

@@ -3265,11 +3265,6 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <translation>Fermer la fenêtre depuis n’importe où. Échap recule d’un niveau à la fois et ne la ferme que lorsqu’il ne reste rien.</translation>
         </message>
         <message>
-            <source>Also takes ⌫, ⌦, or another ⌘/⌃/⌥ chord.</source>
-            <comment>Shortcuts settings: subtitle</comment>
-            <translation>Accepte aussi ⌫, ⌦ ou un autre raccourci avec ⌘/⌃/⌥.</translation>
-        </message>
-        <message>
             <source>Open the clip’s actions menu.</source>
             <comment>Shortcuts settings: subtitle</comment>
             <translation>Ouvrir le menu des actions de l’élément.</translation>
@@ -3395,9 +3390,14 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <translation>Ce raccourci est déjà utilisé par une autre app, il n’ouvrira donc pas Tovanel. Enregistrez-en un autre.</translation>
         </message>
         <message>
-            <source>Click a shortcut to change it. Press ⌫ while recording to clear one.</source>
+            <source>Also takes Backspace, Delete, or another ⌘/⌃/⌥ chord.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Accepte aussi Retour arrière, Suppr ou un autre raccourci avec ⌘/⌃/⌥.</translation>
+        </message>
+        <message>
+            <source>Click a shortcut to change it. Press Backspace while recording to clear one.</source>
             <comment>Shortcuts settings: footer hint</comment>
-            <translation>Cliquez sur un raccourci pour le modifier. Appuyez sur ⌫ pendant l’enregistrement pour l’effacer.</translation>
+            <translation>Cliquez sur un raccourci pour le modifier. Appuyez sur Retour arrière pendant l’enregistrement pour l’effacer.</translation>
         </message>
     </context>
     <context>

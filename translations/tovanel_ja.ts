@@ -3243,11 +3243,6 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <translation>どこからでもポップアップを閉じます。Esc は 1 段階ずつ戻り、何も残っていないときだけ閉じます。</translation>
         </message>
         <message>
-            <source>Also takes ⌫, ⌦, or another ⌘/⌃/⌥ chord.</source>
-            <comment>Shortcuts settings: subtitle</comment>
-            <translation>⌫、⌦ や、ほかの ⌘/⌃/⌥ の組み合わせでも使えます。</translation>
-        </message>
-        <message>
             <source>Open the clip’s actions menu.</source>
             <comment>Shortcuts settings: subtitle</comment>
             <translation>クリップのアクションメニューを開きます。</translation>
@@ -3373,9 +3368,14 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <translation>このショートカットはほかのアプリが使用しているため、Tovanel を開けません。別のショートカットを記録してください。</translation>
         </message>
         <message>
-            <source>Click a shortcut to change it. Press ⌫ while recording to clear one.</source>
+            <source>Also takes Backspace, Delete, or another ⌘/⌃/⌥ chord.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Backspace、Delete や、ほかの ⌘/⌃/⌥ の組み合わせでも使えます。</translation>
+        </message>
+        <message>
+            <source>Click a shortcut to change it. Press Backspace while recording to clear one.</source>
             <comment>Shortcuts settings: footer hint</comment>
-            <translation>ショートカットをクリックすると変更できます。記録中に ⌫ を押すとクリアされます。</translation>
+            <translation>ショートカットをクリックすると変更できます。記録中に Backspace を押すとクリアされます。</translation>
         </message>
     </context>
     <context>

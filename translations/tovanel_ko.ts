@@ -3243,11 +3243,6 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <translation>어디에서든 팝업을 닫습니다. Esc는 한 단계씩 뒤로 가며, 더 이상 돌아갈 곳이 없을 때만 닫습니다.</translation>
         </message>
         <message>
-            <source>Also takes ⌫, ⌦, or another ⌘/⌃/⌥ chord.</source>
-            <comment>Shortcuts settings: subtitle</comment>
-            <translation>⌫, ⌦ 또는 다른 ⌘/⌃/⌥ 조합도 사용할 수 있습니다.</translation>
-        </message>
-        <message>
             <source>Open the clip’s actions menu.</source>
             <comment>Shortcuts settings: subtitle</comment>
             <translation>클립의 동작 메뉴를 엽니다.</translation>
@@ -3373,9 +3368,14 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <translation>이 단축키는 이미 다른 앱이 사용 중이라 Tovanel을 열 수 없습니다. 다른 단축키를 기록하십시오.</translation>
         </message>
         <message>
-            <source>Click a shortcut to change it. Press ⌫ while recording to clear one.</source>
+            <source>Also takes Backspace, Delete, or another ⌘/⌃/⌥ chord.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Backspace, Delete 또는 다른 ⌘/⌃/⌥ 조합도 사용할 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>Click a shortcut to change it. Press Backspace while recording to clear one.</source>
             <comment>Shortcuts settings: footer hint</comment>
-            <translation>단축키를 클릭하여 변경합니다. 기록 중에 ⌫를 누르면 지워집니다.</translation>
+            <translation>단축키를 클릭하여 변경합니다. 기록 중에 Backspace를 누르면 지워집니다.</translation>
         </message>
     </context>
     <context>

@@ -7,6 +7,7 @@
 #include "settings/ui/SettingsView.h"
 #include "settings/ui/SymbolCaption.h"
 #include "settings/ui/TovanelToggle.h"
+#include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/TovanelButton.h"
 
@@ -254,4 +255,32 @@ TEST(SettingsControls, ACaptionsSymbolSitsOnItsFirstLine)
     EXPECT_GE(symbolMiddle, text.first() - 1);
     EXPECT_LE(symbolMiddle, text.first() + metrics.height());
     EXPECT_GT(label->heightForWidth(label->width()), 2 * metrics.height() - 1) << "the text wraps";
+}
+
+// Titles too long for their pills shrink together: every pill's title has the size of the one that needs most room
+// (down to 0.85), so a long translation ("Almacenamiento") does not read smaller than its neighbours; with room enough
+// all keep 10.5 points.
+TEST(SettingsTabBarTitles, ShrinkTogether)
+{
+    const QList<SettingsTab> tabs = allSettingsTabs();
+    SettingsTabBar bar(
+        tabs, [] { return SettingsTab::general; }, [](SettingsTab) {});
+    const QFontMetricsF semibold(uiFont(10.5, QFont::DemiBold));
+    double widest = 0;
+    double narrowest = 1e9;
+    for (const SettingsTab tab : tabs) {
+        widest = std::max(widest, semibold.horizontalAdvance(settingsTabTitle(tab)));
+        narrowest = std::min(narrowest, semibold.horizontalAdvance(settingsTabTitle(tab)));
+    }
+    ASSERT_LT(narrowest, widest * 0.9) << "titles of different lengths";
+    for (const double width : {widest * 0.9, widest + 4}) {
+        const double full = uiFont(10.5).pointSizeF();
+        const double first = bar.titleFont(0, width).pointSizeF();
+        for (int index = 0; index < bar.count(); ++index)
+            EXPECT_DOUBLE_EQ(bar.titleFont(index, width).pointSizeF(), first) << index << " at " << width;
+        if (width > widest)
+            EXPECT_DOUBLE_EQ(first, full);
+        else
+            EXPECT_NEAR(first, full * 0.9, 0.01);
+    }
 }
