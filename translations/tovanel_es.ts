@@ -270,6 +270,11 @@
             <extracomment>Restore report: an empty backup replaced the history; %1 is the number of clips removed, formatted</extracomment>
             <translation>Restauración completada. La copia vacía ha eliminado %1 clips que ya había.</translation>
         </message>
+        <message>
+            <source>Tovanel Manual Backup %1</source>
+            <extracomment>Backup sheets: the file name the save dialog proposes for a manual backup, without its extension; %1 is the date and time (2026-12-17 14.05.03). A file name: no slash.</extracomment>
+            <translation>Copia de seguridad manual de Tovanel %1</translation>
+        </message>
     </context>
     <context>
         <name>BackupFolder</name>
