@@ -2,6 +2,7 @@
 #include "settings/AppSettings.h"
 #include "settings/SettingsNavigation.h"
 #include "settings/ui/SettingRow.h"
+#include "settings/ui/SettingsPicker.h"
 #include "settings/ui/SettingsSection.h"
 #include "settings/ui/SettingsTabBar.h"
 #include "settings/ui/SettingsView.h"
@@ -12,10 +13,12 @@
 #include "ui/controls/TovanelButton.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTextDocumentFragment>
@@ -282,5 +285,38 @@ TEST(SettingsTabBarTitles, ShrinkTogether)
             EXPECT_DOUBLE_EQ(first, full);
         else
             EXPECT_NEAR(first, full * 0.9, 0.01);
+    }
+}
+
+// A picker the keyboard reaches shows it: the accent's ring runs along its edge, which the desktop style leaves
+// plain; without the keyboard, or given it by a click, the edge stays as it was.
+TEST(SettingsPickerFocus, TheKeyboardsPickerIsRinged)
+{
+    for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::MouseFocusReason}) {
+        QWidget window;
+        window.resize(300, 80);
+        auto* field = new QLineEdit(&window);
+        field->setGeometry(0, 0, 100, 20);
+        auto* picker = new SettingsPicker(
+            {{1, QStringLiteral("One")}, {2, QStringLiteral("Two")}}, [] { return QVariant(1); },
+            [](const QVariant&) {}, 160, &window);
+        picker->move(40, 30);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        field->setFocus();
+        QCoreApplication::processEvents();
+        const QImage before = window.grab().toImage();
+        picker->setFocus(reason);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(picker->hasFocus());
+        const QImage after = window.grab().toImage();
+        const QColor accent = ViewEnvironment::of(picker).resolve(ViewEnvironment::of(picker).accent.base);
+        const QPoint edge(picker->x() + 1, picker->y() + picker->height() / 2);
+        const bool ringed = reason == Qt::TabFocusReason;
+        EXPECT_EQ(picker->showsFocusRing(), ringed);
+        if (ringed)
+            EXPECT_EQ(after.pixelColor(edge).name(), accent.name());
+        else
+            EXPECT_EQ(after.pixelColor(edge), before.pixelColor(edge));
     }
 }
