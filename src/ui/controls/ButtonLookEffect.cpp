@@ -33,14 +33,13 @@ void addBrightness(QImage& premultiplied, double brightness)
     }
 }
 
-ButtonLookEffect::ButtonLookEffect(QWidget* widget, std::function<ButtonLook()> look, double largestScale,
-    Overlay overlay, std::function<bool()> overlayShown)
+ButtonLookEffect::ButtonLookEffect(
+    QWidget* widget, std::function<ButtonLook()> look, double largestScale, Overlay overlay)
     : QGraphicsEffect(widget)
     , m_widget(widget)
     , m_look(std::move(look))
     , m_largestScale(largestScale)
     , m_overlay(std::move(overlay))
-    , m_overlayShown(std::move(overlayShown))
 { }
 
 void ButtonLookEffect::setLargestScale(double scale)
@@ -59,19 +58,8 @@ QRectF ButtonLookEffect::boundingRectFor(const QRectF& sourceRect) const
 
 void ButtonLookEffect::draw(QPainter* painter)
 {
-    const bool overlay = m_overlay && (!m_overlayShown || m_overlayShown());
-    const ButtonLook look = m_look();
-    if (overlay && look.scale == 1 && look.brightness == 0 && look.opacity == 1) {
-        // Drawing the source in place leaves the painter clipped to the last child it drew: an overlay along the
-        // edge (the focus ring) would show only where a label reaches, and not at all around a padded one. A picture
-        // of the source leaves the widget's whole rectangle to the overlay.
-        QPoint offset;
-        const QPixmap source = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
-        painter->drawPixmap(offset, source);
-    } else {
-        drawLook(painter);
-    }
-    if (overlay) {
+    drawLook(painter);
+    if (m_overlay) {
         painter->save();
         m_overlay(*painter, sourceBoundingRect(Qt::LogicalCoordinates));
         painter->restore();

@@ -22,10 +22,8 @@ public:
     // Paints over the drawn widget; `bounds` is the widget's rectangle in the painter's coordinates.
     using Overlay = std::function<void(QPainter& painter, const QRectF& bounds)>;
 
-    // The effect goes on `widget`, which it draws again itself when the look is not the plain one. The overlay
-    // paints only while `overlayShown` holds (always without one).
-    ButtonLookEffect(QWidget* widget, std::function<ButtonLook()> look, double largestScale, Overlay overlay = {},
-        std::function<bool()> overlayShown = {});
+    // The effect goes on `widget`, which it draws again itself when the look is not the plain one.
+    ButtonLookEffect(QWidget* widget, std::function<ButtonLook()> look, double largestScale, Overlay overlay = {});
     void setLargestScale(double scale);
     QRectF boundingRectFor(const QRectF& sourceRect) const override;
 
@@ -39,7 +37,6 @@ private:
     std::function<ButtonLook()> m_look;
     double m_largestScale;
     Overlay m_overlay;
-    std::function<bool()> m_overlayShown;
 };
 
 } // namespace tovanel

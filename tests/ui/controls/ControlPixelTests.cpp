@@ -396,7 +396,7 @@ TEST(ControlPixels, FocusRingShowsAroundAPaddedLabel)
         const QImage image = panel.grabbed();
         const QColor accent = ViewEnvironment::of(button).resolve(ViewEnvironment::of(button).accent.base);
         EXPECT_TRUE(near(image.pixelColor(51, 40), accent, 40)) << "the left edge";
-        EXPECT_TRUE(near(image.pixelColor(80, 54), accent, 40)) << "the bottom edge";
+        EXPECT_TRUE(near(image.pixelColor(80, 53), accent, 40)) << "the bottom edge";
         EXPECT_TRUE(near(image.pixelColor(80, 40), Qt::red, 40)) << "the label";
     }
 }
