@@ -270,6 +270,11 @@
             <extracomment>Restore report: an empty backup replaced the history; %1 is the number of clips removed, formatted</extracomment>
             <translation>Wiederherstellung abgeschlossen. Das leere Backup hat %1 vorhandene Clips entfernt.</translation>
         </message>
+        <message>
+            <source>Tovanel Manual Backup %1</source>
+            <extracomment>Backup sheets: the file name the save dialog proposes for a manual backup, without its extension; %1 is the date and time (2026-12-17 14.05.03). A file name: no slash.</extracomment>
+            <translation>Tovanel manuelles Backup %1</translation>
+        </message>
     </context>
     <context>
         <name>BackupFolder</name>
@@ -2433,7 +2438,7 @@ Footer: what Return does when it copies the selected clip</extracomment>
         <message>
             <source>Pasting into Wayland windows needs a desktop that offers virtual keyboards. The item is on the clipboard: paste it with Ctrl+V.</source>
             <comment>Body of the note shown when pasting cannot type the paste keys into a Wayland window</comment>
-            <translation>Zum Einfügen in Wayland-Fenster ist eine Arbeitsumgebung nötig, die virtuelle Tastaturen anbietet. Der Eintrag liegt in der Zwischenablage: Fügen Sie ihn mit Strg+V ein.</translation>
+            <translation>Zum Einfügen in Wayland-Fenster ist eine Arbeitsumgebung nötig, die virtuelle Tastaturen anbietet. Der Eintrag liegt in der Zwischenablage: Fügen Sie ihn mit Ctrl+V ein.</translation>
         </message>
     </context>
     <context>
@@ -3291,11 +3296,6 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <translation>Das Popup von überall aus schließen. Esc geht jeweils eine Ebene zurück und schließt es erst, wenn nichts mehr übrig ist.</translation>
         </message>
         <message>
-            <source>Also takes ⌫, ⌦, or another ⌘/⌃/⌥ chord.</source>
-            <comment>Shortcuts settings: subtitle</comment>
-            <translation>Nimmt auch ⌫, ⌦ oder ein anderes Kürzel mit ⌘/⌃/⌥ an.</translation>
-        </message>
-        <message>
             <source>Open the clip’s actions menu.</source>
             <comment>Shortcuts settings: subtitle</comment>
             <translation>Das Aktionsmenü des Clips öffnen.</translation>
@@ -3421,9 +3421,14 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <translation>Dieses Tastenkürzel belegt bereits eine andere App, daher öffnet es Tovanel nicht. Nehmen Sie ein anderes auf.</translation>
         </message>
         <message>
-            <source>Click a shortcut to change it. Press ⌫ while recording to clear one.</source>
+            <source>Also takes Backspace, Delete, or another ⌘/⌃/⌥ chord.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Nimmt auch Backspace, Entf oder ein anderes Kürzel mit ⌘/⌃/⌥ an.</translation>
+        </message>
+        <message>
+            <source>Click a shortcut to change it. Press Backspace while recording to clear one.</source>
             <comment>Shortcuts settings: footer hint</comment>
-            <translation>Klicken Sie auf ein Tastenkürzel, um es zu ändern. Drücken Sie während der Aufnahme ⌫, um es zu entfernen.</translation>
+            <translation>Klicken Sie auf ein Tastenkürzel, um es zu ändern. Drücken Sie während der Aufnahme Backspace, um es zu entfernen.</translation>
         </message>
         <message>
             <source>On this Wayland desktop they work only while an X11 window has the keyboard.</source>

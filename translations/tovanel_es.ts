@@ -270,6 +270,11 @@
             <extracomment>Restore report: an empty backup replaced the history; %1 is the number of clips removed, formatted</extracomment>
             <translation>Restauración completada. La copia vacía ha eliminado %1 clips que ya había.</translation>
         </message>
+        <message>
+            <source>Tovanel Manual Backup %1</source>
+            <extracomment>Backup sheets: the file name the save dialog proposes for a manual backup, without its extension; %1 is the date and time (2026-12-17 14.05.03). A file name: no slash.</extracomment>
+            <translation>Copia de seguridad manual de Tovanel %1</translation>
+        </message>
     </context>
     <context>
         <name>BackupFolder</name>
@@ -3291,11 +3296,6 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <translation>Cierra la ventana emergente desde cualquier sitio. Esc retrocede un nivel cada vez y solo la cierra cuando no queda nada.</translation>
         </message>
         <message>
-            <source>Also takes ⌫, ⌦, or another ⌘/⌃/⌥ chord.</source>
-            <comment>Shortcuts settings: subtitle</comment>
-            <translation>También admite ⌫, ⌦ u otra combinación con ⌘/⌃/⌥.</translation>
-        </message>
-        <message>
             <source>Open the clip’s actions menu.</source>
             <comment>Shortcuts settings: subtitle</comment>
             <translation>Abre el menú de acciones del clip.</translation>
@@ -3421,9 +3421,14 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <translation>Otra app ya usa este atajo, así que no abrirá Tovanel. Graba uno distinto.</translation>
         </message>
         <message>
-            <source>Click a shortcut to change it. Press ⌫ while recording to clear one.</source>
+            <source>Also takes Backspace, Delete, or another ⌘/⌃/⌥ chord.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>También admite Retroceso, Supr u otra combinación con ⌘/⌃/⌥.</translation>
+        </message>
+        <message>
+            <source>Click a shortcut to change it. Press Backspace while recording to clear one.</source>
             <comment>Shortcuts settings: footer hint</comment>
-            <translation>Haz clic en un atajo para cambiarlo. Pulsa ⌫ mientras grabas para borrarlo.</translation>
+            <translation>Haz clic en un atajo para cambiarlo. Pulsa Retroceso mientras grabas para borrarlo.</translation>
         </message>
         <message>
             <source>On this Wayland desktop they work only while an X11 window has the keyboard.</source>

@@ -270,6 +270,11 @@
             <extracomment>Restore report: an empty backup replaced the history; %1 is the number of clips removed, formatted</extracomment>
             <translation>Restauration terminée. La sauvegarde vide a supprimé %1 éléments existants.</translation>
         </message>
+        <message>
+            <source>Tovanel Manual Backup %1</source>
+            <extracomment>Backup sheets: the file name the save dialog proposes for a manual backup, without its extension; %1 is the date and time (2026-12-17 14.05.03). A file name: no slash.</extracomment>
+            <translation>Sauvegarde manuelle Tovanel %1</translation>
+        </message>
     </context>
     <context>
         <name>BackupFolder</name>
@@ -3291,11 +3296,6 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <translation>Fermer la fenêtre depuis n’importe où. Échap recule d’un niveau à la fois et ne la ferme que lorsqu’il ne reste rien.</translation>
         </message>
         <message>
-            <source>Also takes ⌫, ⌦, or another ⌘/⌃/⌥ chord.</source>
-            <comment>Shortcuts settings: subtitle</comment>
-            <translation>Accepte aussi ⌫, ⌦ ou un autre raccourci avec ⌘/⌃/⌥.</translation>
-        </message>
-        <message>
             <source>Open the clip’s actions menu.</source>
             <comment>Shortcuts settings: subtitle</comment>
             <translation>Ouvrir le menu des actions de l’élément.</translation>
@@ -3421,9 +3421,14 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <translation>Ce raccourci est déjà utilisé par une autre app, il n’ouvrira donc pas Tovanel. Enregistrez-en un autre.</translation>
         </message>
         <message>
-            <source>Click a shortcut to change it. Press ⌫ while recording to clear one.</source>
+            <source>Also takes Backspace, Delete, or another ⌘/⌃/⌥ chord.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Accepte aussi Retour arrière, Suppr ou un autre raccourci avec ⌘/⌃/⌥.</translation>
+        </message>
+        <message>
+            <source>Click a shortcut to change it. Press Backspace while recording to clear one.</source>
             <comment>Shortcuts settings: footer hint</comment>
-            <translation>Cliquez sur un raccourci pour le modifier. Appuyez sur ⌫ pendant l’enregistrement pour l’effacer.</translation>
+            <translation>Cliquez sur un raccourci pour le modifier. Appuyez sur Retour arrière pendant l’enregistrement pour l’effacer.</translation>
         </message>
         <message>
             <source>On this Wayland desktop they work only while an X11 window has the keyboard.</source>

@@ -265,6 +265,11 @@
             <extracomment>Restore report: an empty backup replaced the history; %1 is the number of clips removed, formatted</extracomment>
             <translation>復元が完了しました。空のバックアップにより、既存のクリップ %1 件が削除されました。</translation>
         </message>
+        <message>
+            <source>Tovanel Manual Backup %1</source>
+            <extracomment>Backup sheets: the file name the save dialog proposes for a manual backup, without its extension; %1 is the date and time (2026-12-17 14.05.03). A file name: no slash.</extracomment>
+            <translation>Tovanel 手動バックアップ %1</translation>
+        </message>
     </context>
     <context>
         <name>BackupFolder</name>
@@ -3269,11 +3274,6 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <translation>どこからでもポップアップを閉じます。Esc は 1 段階ずつ戻り、何も残っていないときだけ閉じます。</translation>
         </message>
         <message>
-            <source>Also takes ⌫, ⌦, or another ⌘/⌃/⌥ chord.</source>
-            <comment>Shortcuts settings: subtitle</comment>
-            <translation>⌫、⌦ や、ほかの ⌘/⌃/⌥ の組み合わせでも使えます。</translation>
-        </message>
-        <message>
             <source>Open the clip’s actions menu.</source>
             <comment>Shortcuts settings: subtitle</comment>
             <translation>クリップのアクションメニューを開きます。</translation>
@@ -3399,9 +3399,14 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <translation>このショートカットはほかのアプリが使用しているため、Tovanel を開けません。別のショートカットを記録してください。</translation>
         </message>
         <message>
-            <source>Click a shortcut to change it. Press ⌫ while recording to clear one.</source>
+            <source>Also takes Backspace, Delete, or another ⌘/⌃/⌥ chord.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Backspace、Delete や、ほかの ⌘/⌃/⌥ の組み合わせでも使えます。</translation>
+        </message>
+        <message>
+            <source>Click a shortcut to change it. Press Backspace while recording to clear one.</source>
             <comment>Shortcuts settings: footer hint</comment>
-            <translation>ショートカットをクリックすると変更できます。記録中に ⌫ を押すとクリアされます。</translation>
+            <translation>ショートカットをクリックすると変更できます。記録中に Backspace を押すとクリアされます。</translation>
         </message>
         <message>
             <source>On this Wayland desktop they work only while an X11 window has the keyboard.</source>

@@ -265,6 +265,11 @@
             <extracomment>Restore report: an empty backup replaced the history; %1 is the number of clips removed, formatted</extracomment>
             <translation>복원이 완료되었습니다. 빈 백업으로 인해 기존 클립 %1개가 삭제되었습니다.</translation>
         </message>
+        <message>
+            <source>Tovanel Manual Backup %1</source>
+            <extracomment>Backup sheets: the file name the save dialog proposes for a manual backup, without its extension; %1 is the date and time (2026-12-17 14.05.03). A file name: no slash.</extracomment>
+            <translation>Tovanel 수동 백업 %1</translation>
+        </message>
     </context>
     <context>
         <name>BackupFolder</name>
@@ -3269,11 +3274,6 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <translation>어디에서든 팝업을 닫습니다. Esc는 한 단계씩 뒤로 가며, 더 이상 돌아갈 곳이 없을 때만 닫습니다.</translation>
         </message>
         <message>
-            <source>Also takes ⌫, ⌦, or another ⌘/⌃/⌥ chord.</source>
-            <comment>Shortcuts settings: subtitle</comment>
-            <translation>⌫, ⌦ 또는 다른 ⌘/⌃/⌥ 조합도 사용할 수 있습니다.</translation>
-        </message>
-        <message>
             <source>Open the clip’s actions menu.</source>
             <comment>Shortcuts settings: subtitle</comment>
             <translation>클립의 동작 메뉴를 엽니다.</translation>
@@ -3399,9 +3399,14 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <translation>이 단축키는 이미 다른 앱이 사용 중이라 Tovanel을 열 수 없습니다. 다른 단축키를 기록하십시오.</translation>
         </message>
         <message>
-            <source>Click a shortcut to change it. Press ⌫ while recording to clear one.</source>
+            <source>Also takes Backspace, Delete, or another ⌘/⌃/⌥ chord.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>Backspace, Delete 또는 다른 ⌘/⌃/⌥ 조합도 사용할 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>Click a shortcut to change it. Press Backspace while recording to clear one.</source>
             <comment>Shortcuts settings: footer hint</comment>
-            <translation>단축키를 클릭하여 변경합니다. 기록 중에 ⌫를 누르면 지워집니다.</translation>
+            <translation>단축키를 클릭하여 변경합니다. 기록 중에 Backspace를 누르면 지워집니다.</translation>
         </message>
         <message>
             <source>On this Wayland desktop they work only while an X11 window has the keyboard.</source>

@@ -265,6 +265,11 @@
             <extracomment>Restore report: an empty backup replaced the history; %1 is the number of clips removed, formatted</extracomment>
             <translation>恢复完成。空备份删除了 %1 个现有条目。</translation>
         </message>
+        <message>
+            <source>Tovanel Manual Backup %1</source>
+            <extracomment>Backup sheets: the file name the save dialog proposes for a manual backup, without its extension; %1 is the date and time (2026-12-17 14.05.03). A file name: no slash.</extracomment>
+            <translation>Tovanel 手动备份 %1</translation>
+        </message>
     </context>
     <context>
         <name>BackupFolder</name>
@@ -3269,11 +3274,6 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <translation>在任何位置关闭弹出窗口。Esc 每次后退一层，只有无可后退时才关闭窗口。</translation>
         </message>
         <message>
-            <source>Also takes ⌫, ⌦, or another ⌘/⌃/⌥ chord.</source>
-            <comment>Shortcuts settings: subtitle</comment>
-            <translation>也可使用 ⌫、⌦ 或其他 ⌘/⌃/⌥ 组合键。</translation>
-        </message>
-        <message>
             <source>Open the clip’s actions menu.</source>
             <comment>Shortcuts settings: subtitle</comment>
             <translation>打开条目的操作菜单。</translation>
@@ -3399,9 +3399,14 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <translation>此快捷键已被其他应用占用，因此无法打开 Tovanel。请录制其他快捷键。</translation>
         </message>
         <message>
-            <source>Click a shortcut to change it. Press ⌫ while recording to clear one.</source>
+            <source>Also takes Backspace, Delete, or another ⌘/⌃/⌥ chord.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>也可使用 Backspace、Delete 或其他 ⌘/⌃/⌥ 组合键。</translation>
+        </message>
+        <message>
+            <source>Click a shortcut to change it. Press Backspace while recording to clear one.</source>
             <comment>Shortcuts settings: footer hint</comment>
-            <translation>点击快捷键即可更改。录制时按 ⌫ 可清除。</translation>
+            <translation>点击快捷键即可更改。录制时按 Backspace 可清除。</translation>
         </message>
         <message>
             <source>On this Wayland desktop they work only while an X11 window has the keyboard.</source>

@@ -265,6 +265,11 @@
             <extracomment>Restore report: an empty backup replaced the history; %1 is the number of clips removed, formatted</extracomment>
             <translation>還原完成。空的備份移除了 %1 個現有項目。</translation>
         </message>
+        <message>
+            <source>Tovanel Manual Backup %1</source>
+            <extracomment>Backup sheets: the file name the save dialog proposes for a manual backup, without its extension; %1 is the date and time (2026-12-17 14.05.03). A file name: no slash.</extracomment>
+            <translation>Tovanel 手動備份 %1</translation>
+        </message>
     </context>
     <context>
         <name>BackupFolder</name>
@@ -3269,11 +3274,6 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <translation>在任何地方關閉彈出視窗。Esc 每次退回一層，只有在無處可退時才會關閉。</translation>
         </message>
         <message>
-            <source>Also takes ⌫, ⌦, or another ⌘/⌃/⌥ chord.</source>
-            <comment>Shortcuts settings: subtitle</comment>
-            <translation>也可使用 ⌫、⌦ 或其他 ⌘/⌃/⌥ 組合鍵。</translation>
-        </message>
-        <message>
             <source>Open the clip’s actions menu.</source>
             <comment>Shortcuts settings: subtitle</comment>
             <translation>開啟項目的動作選單。</translation>
@@ -3399,9 +3399,14 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <translation>此快速鍵已被其他應用程式使用，因此無法開啟 Tovanel。請錄製其他快速鍵。</translation>
         </message>
         <message>
-            <source>Click a shortcut to change it. Press ⌫ while recording to clear one.</source>
+            <source>Also takes Backspace, Delete, or another ⌘/⌃/⌥ chord.</source>
+            <comment>Shortcuts settings: subtitle</comment>
+            <translation>也可使用 Backspace、Delete 或其他 ⌘/⌃/⌥ 組合鍵。</translation>
+        </message>
+        <message>
+            <source>Click a shortcut to change it. Press Backspace while recording to clear one.</source>
             <comment>Shortcuts settings: footer hint</comment>
-            <translation>點按快速鍵即可變更。錄製時按 ⌫ 可清除。</translation>
+            <translation>點按快速鍵即可變更。錄製時按 Backspace 可清除。</translation>
         </message>
         <message>
             <source>On this Wayland desktop they work only while an X11 window has the keyboard.</source>

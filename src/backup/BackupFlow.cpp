@@ -73,9 +73,12 @@ QString passphraseMismatchHint()
 
 QString manualArchiveName(const QDateTime& when)
 {
-    // The C locale writes Western digits whatever the user's locale; the time is the local wall clock.
-    return QStringLiteral("Tovanel Manual Backup ")
-        + QLocale::c().toString(when.toLocalTime(), QStringLiteral("yyyy-MM-dd HH.mm.ss"))
+    // The C locale writes Western digits whatever the user's locale; the time is the local wall clock. The words are
+    // the interface's: nothing reads a manual archive's name back (automatic listing and rotation never match it).
+    //: Backup sheets: the file name the save dialog proposes for a manual backup, without its extension; %1 is the
+    //: date and time (2026-12-17 14.05.03). A file name: no slash.
+    return QCoreApplication::translate("BackupFlow", "Tovanel Manual Backup %1")
+               .arg(QLocale::c().toString(when.toLocalTime(), QStringLiteral("yyyy-MM-dd HH.mm.ss")))
         + QLatin1String(BackupArchiveName::kExtension);
 }
 

@@ -42,7 +42,8 @@ std::optional<bool> passphraseCheck(
     const QString& passphrase, const QString& confirmation, BackupEncryptionMode encryption);
 QString passphraseMismatchHint();
 
-// "Tovanel Manual Backup 2026-12-17 14.05.03.tovanelbak": 24-hour, Western digits, the local time zone.
+// "Tovanel Manual Backup 2026-12-17 14.05.03.tovanelbak": 24-hour, Western digits, the local time zone; the words
+// in the interface's language.
 QString manualArchiveName(const QDateTime& when);
 
 // The file dialogs' filter of archives, the current and the older extension.

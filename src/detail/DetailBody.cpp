@@ -52,6 +52,9 @@ QScrollArea* makeColumn(QWidget* parent, const QString& name)
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setAutoFillBackground(false);
     area->viewport()->setAutoFillBackground(false);
+    // Not a Tab stop of its own, which would show nothing: the page's keys scroll the columns wherever the keyboard
+    // is.
+    area->setFocusPolicy(Qt::NoFocus);
     OverlayScrollIndicator::install(area);
     return area;
 }

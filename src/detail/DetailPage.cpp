@@ -25,6 +25,7 @@
 #include "ui/controls/ScrollIndicator.h"
 #include "ui/images/BlobImage.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QScrollArea>
@@ -291,6 +292,8 @@ void DetailPage::routeChanged()
     const bool opened = detail && !m_wasDetail;
     m_wasDetail = detail;
     sync();
+    if (opened)
+        takeKeyboardOnOpen();
     // An image page's first frame shows its placeholder or a smaller picture; the span marks when its own lands.
     if (opened && m_services.perfMark && m_body->preview() && m_body->preview()->preview()->imagePreview())
         connect(
@@ -299,6 +302,19 @@ void DetailPage::routeChanged()
     // The page's pictures are taken once its views show the item.
     if (opened && m_root.routeAnimated() && m_root.isVisible() && shownEntry())
         PageMotion::enterPage(m_topBar, m_body);
+}
+
+void DetailPage::takeKeyboardOnOpen()
+{
+    // The list's field gives the keyboard up as the page opens. Left to Qt, it goes on to the next control in the
+    // chain, the footer's "?" button, where Space or Return would press it; the page's bar holds it instead, a
+    // control of none, and the page's keys act as they do wherever the keyboard is. A note or an editor that took
+    // it as the page synced keeps it.
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && m_body->isAncestorOf(focused))
+        return;
+    if (m_topBar->isVisible())
+        m_topBar->setFocus(Qt::OtherFocusReason);
 }
 
 bool DetailPage::eventFilter(QObject* watched, QEvent* event)

@@ -67,6 +67,8 @@ private:
     void syncOnce();
     void noteFocusChanged(bool focused);
     void routeChanged();
+    // Where the keyboard goes as a page opens: to the page's bar, unless a note or editor took it.
+    void takeKeyboardOnOpen();
 
     PopupRootView& m_root;
     DetailPageServices m_services;

@@ -83,6 +83,8 @@ void OnboardingWindowController::show()
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
         scroll->setWidget(m_view);
+        // Not a Tab stop of its own, which would show nothing: Tab goes from control to control.
+        scroll->setFocusPolicy(Qt::NoFocus);
         OverlayScrollIndicator::install(scroll);
         layout->addWidget(scroll);
         // The window opens with the keyboard on its final button (not on the first switch), ringed.

@@ -138,7 +138,8 @@ QList<ShortcutsTabRow> browseRows(bool webSearchOff)
                 "left.",
                 "Shortcuts settings: subtitle")),
         recorder(S::webSearch, webSearchRowSubtitle(webSearchOff)),
-        recorder(S::deleteItem, Tr::tr("Also takes ⌫, ⌦, or another ⌘/⌃/⌥ chord.", "Shortcuts settings: subtitle")),
+        recorder(S::deleteItem,
+            Tr::tr("Also takes Backspace, Delete, or another ⌘/⌃/⌥ chord.", "Shortcuts settings: subtitle")),
         recorder(S::showRowActions, Tr::tr("Open the clip’s actions menu.", "Shortcuts settings: subtitle")),
         recorder(S::share,
             Tr::tr("Copy, or send by email.",
@@ -244,8 +245,8 @@ QString hotKeyTakenWarning()
 
 QString shortcutsFooterHint()
 {
-    return Tr::tr(
-        "Click a shortcut to change it. Press ⌫ while recording to clear one.", "Shortcuts settings: footer hint");
+    return Tr::tr("Click a shortcut to change it. Press Backspace while recording to clear one.",
+        "Shortcuts settings: footer hint");
 }
 
 bool shortcutsResetShown(qsizetype overrideCount)

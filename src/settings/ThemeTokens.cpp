@@ -67,7 +67,9 @@ ThemeTokens ThemeTokens::lightTokens(ThemeID theme)
         return {hex("#F1F3F9"), hex("#5E5CE6"), tint(hexAt("#5E5CE6", 0.16), hex("#5E5CE6"), hexAt("#5E5CE6", 0.35)),
             hex("#96620E")};
     case ThemeID::porcelain:
-        return {hex("#F7F4EF"), hex("#96876F"), raisedCard(hex("#FFFFFE")), hex("#8A520A")};
+        // The card is a warm shade of the list rather than white: white on the near-white list (1.1:1) left the
+        // selected row unseen, with nothing but a hairline to mark it.
+        return {hex("#F7F4EF"), hex("#96876F"), raisedCard(hex("#DFD4C3")), hex("#8A520A")};
     case ThemeID::teal:
         return {hex("#EEF4F2"), hex("#14A096"), tint(hexAt("#2DD4BF", 0.18), std::nullopt, hexAt("#14A096", 0.6)),
             hex("#94640D")};

@@ -345,8 +345,15 @@ void checkRuns(const QList<TextRun>& runs, QWidget* window, const TextCatalogue&
     }
 }
 
-void checkLabels(QWidget* window, QList<TextFitProblem>& out)
+void checkLabels(
+    QWidget* window, const QList<TextRun>& runs, const TextCatalogue& catalogue, QList<TextFitProblem>& out)
 {
+    // The widgets that drew glyphs without their characters: their runs have no place to be measured by.
+    QSet<const QWidget*> placeless;
+    for (const TextRun& run : runs) {
+        if (run.widget && run.text.isEmpty())
+            placeless.insert(run.widget);
+    }
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     widgets.prepend(window);
     for (QWidget* widget : widgets) {
@@ -368,6 +375,17 @@ void checkLabels(QWidget* window, QList<TextFitProblem>& out)
                     .arg(widget->width())
                     .arg(widget->height()),
                 QStringLiteral("squeezed")});
+        } else if (placeless.contains(widget) && widget->layout() == nullptr && !widget->hasHeightForWidth()
+            && widget->sizeHint().width() > widget->width() + kTolerance
+            && catalogue.isWholeText(widget->accessibleName())) {
+            // A text of its own drawn as glyphs the recording cannot place (kept shaped glyphs, key-cap glyphs) and
+            // named by the text it shows: narrower than that text.
+            out.append({pathOf(widget),
+                QStringLiteral("%1 wide in %2: %3")
+                    .arg(widget->sizeHint().width())
+                    .arg(widget->width())
+                    .arg(widget->accessibleName()),
+                QStringLiteral("cut")});
         } else if (auto* painted = qobject_cast<PaintedView*>(widget)) {
             const QSizeF natural = painted->naturalSize();
             if (natural.width() > painted->width() + kTolerance || natural.height() > painted->height() + kTolerance)
@@ -429,7 +447,7 @@ QList<TextFitProblem> textFitProblems(QWidget* window, const TextCatalogue& cata
         window->render(&device, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }
     checkRuns(device.engine().runs, window, catalogue, problems);
-    checkLabels(window, problems);
+    checkLabels(window, device.engine().runs, catalogue, problems);
     return problems;
 }
 

@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTranslator>
 
 namespace tovanel::testing {
@@ -128,6 +129,16 @@ void TranslatedLayout::expectEverythingFits(const QList<LayoutScene>& scenes)
                         < QFontMetrics(titleFont).horizontalAdvance(shown->windowTitle()) + kTitleBarControls)
                     problems.append({QString::fromLatin1(shown->metaObject()->className()), shown->windowTitle(),
                         QStringLiteral("title cut"), QStringLiteral("window %1 wide").arg(shown->width())});
+                // Every Tab stop shows where it is: a plain scroll area draws no ring, and the controls inside it are
+                // stops of their own (the language does not change them: looked at once).
+                if (code == QLatin1String("en")) {
+                    for (QScrollArea* area : shown->findChildren<QScrollArea*>()) {
+                        if (area->metaObject() == &QScrollArea::staticMetaObject && area->isVisibleTo(shown)
+                            && (area->focusPolicy() & Qt::TabFocus) != 0)
+                            problems.append({QStringLiteral("QScrollArea ") + area->objectName(), QString(),
+                                QStringLiteral("a Tab stop that shows nothing")});
+                    }
+                }
                 EXPECT_TRUE(problems.isEmpty()) << code.toStdString() << ", " << scene.name.toStdString() << ":\n"
                                                 << describe(problems).toStdString();
             }

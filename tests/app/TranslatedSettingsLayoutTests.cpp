@@ -32,6 +32,7 @@
 #include "settings/ui/PasteSettingsView.h"
 #include "settings/ui/PopupShortcutRecorder.h"
 #include "settings/ui/PrivacySettingsView.h"
+#include "settings/ui/SettingRow.h"
 #include "settings/ui/SettingsPicker.h"
 #include "settings/ui/SettingsView.h"
 #include "settings/ui/ShortcutsSettingsView.h"
@@ -47,6 +48,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPromise>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -183,7 +186,19 @@ LayoutScene tabScene(SettingsTab tab, int width)
 {
     return {
         QStringLiteral("%1 tab, %2").arg(tabName(tab), width ? QString::number(width) : QStringLiteral("narrowest")),
-        [tab, width]() -> std::unique_ptr<QWidget> { return settingsView(tab, width, 2400); }};
+        [tab, width]() -> std::unique_ptr<QWidget> {
+            std::unique_ptr<SettingsView> view = settingsView(tab, width, 2400);
+            // Taller where the tab is longer (its footer included): nothing of it scrolled out of sight.
+            view->show();
+            settleViews();
+            QScrollBar* bar = view->scrollArea()->verticalScrollBar();
+            for (int grown = 0; grown < 4 && bar->maximum() > 0; ++grown) {
+                view->resize(view->width(), view->height() + bar->maximum());
+                settleViews();
+            }
+            EXPECT_EQ(bar->maximum(), 0) << tabName(tab).toStdString() << ": the tab does not show whole";
+            return view;
+        }};
 }
 
 template<typename T> StorageFuture<T> pending()
@@ -210,6 +225,20 @@ LayoutScene armedRecordersScene(bool trayless)
                 shortcuts->hotKeyRecorder()->start();
                 if (!shortcuts->recorders().isEmpty())
                     shortcuts->recorders().first()->start();
+                settleViews();
+                // An armed recorder's face leaves its row's title the room to stay readable: it went on one line
+                // and took all but a word's width from the title in French.
+                QList<QWidget*> armed {shortcuts->hotKeyRecorder()};
+                if (!shortcuts->recorders().isEmpty())
+                    armed.append(shortcuts->recorders().first());
+                for (QWidget* recorder : armed) {
+                    const SettingRow* row = nullptr;
+                    for (QWidget* w = recorder->parentWidget(); w && !row; w = w->parentWidget())
+                        row = qobject_cast<SettingRow*>(w);
+                    if (row) {
+                        EXPECT_LE(recorder->width(), row->width() * 0.6) << row->title().toStdString();
+                    }
+                }
             }
             return view;
         }};

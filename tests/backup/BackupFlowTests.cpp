@@ -1,9 +1,12 @@
 #include "backup/ArchiveOpenCoordinator.h"
 #include "backup/BackupFlow.h"
 #include "backup/StorageSheetArbiter.h"
+#include "platform/ShippedTranslations.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QTimeZone>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +45,22 @@ TEST_F(BackupFlowTest, PassphraseCheckBlocksUntilTheEntriesAgree)
         EXPECT_EQ(BackupFlow::passphraseCheck(c.passphrase, c.confirmation, c.encryption), c.check)
             << c.passphrase.toStdString() << " / " << c.confirmation.toStdString();
     }
+}
+
+// The proposed name speaks the interface's language, as the sheet around the save dialog does; its time and extension
+// stay as they are.
+TEST_F(BackupFlowTest, ManualArchiveNamesAreInTheInterfacesLanguage)
+{
+    const QList<QTranslator*> before = qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(ShippedTranslations::installForApplication({QStringLiteral("de")}), QStringLiteral("de"));
+    const QString name = BackupFlow::manualArchiveName(QDateTime(QDate(2026, 12, 28), QTime(9, 5, 3)));
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+        if (!before.contains(translator)) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+    EXPECT_EQ(name.toStdString(), "Tovanel manuelles Backup 2026-12-28 09.05.03.tovanelbak");
 }
 
 TEST_F(BackupFlowTest, ManualArchiveNamesUseTheTwentyFourHourClockAndWesternDigits)

@@ -9,6 +9,7 @@
 #include "popup/views/root/RootViewTestSupport.h"
 #include "ui/controls/TovanelButton.h"
 
+#include <QApplication>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -210,6 +211,28 @@ TEST_F(DetailFindTest, TheTopBarOffersFindOnlyWhereItAppliesAndNotUnderTheLightb
     button->click();
     drainMainThread();
     drainMainThread();
+    ASSERT_NE(bar(), nullptr);
+    EXPECT_TRUE(bar()->field()->hasFocus());
+}
+
+// Opening a page takes the keyboard from the list's field: it goes to the page itself, not on to the next control in
+// the chain (the footer's "?" held it without a ring, and Space or Return would have pressed it); no control rings.
+TEST_F(DetailFindTest, AnOpenedPageHoldsTheKeyboardWithoutRingingAControl)
+{
+    openPage("one alpha");
+    drainMainThread();
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(page->topBar()->isAncestorOf(focused) || focused == page->topBar())
+        << focused->metaObject()->className() << " " << focused->objectName().toStdString();
+    for (TovanelButton* button : panel->findChildren<TovanelButton*>())
+        EXPECT_FALSE(button->showsFocusRing()) << button->objectName().toStdString();
+    // The page's keys act as before: Tab switches the column, Ctrl+F opens find.
+    const DetailColumn before = root->state().detailActiveColumn;
+    key(Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    drainMainThread();
+    EXPECT_NE(root->state().detailActiveColumn, before);
+    openFind();
     ASSERT_NE(bar(), nullptr);
     EXPECT_TRUE(bar()->field()->hasFocus());
 }

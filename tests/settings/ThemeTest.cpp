@@ -2,6 +2,7 @@
 #include "settings/ThemePalette.h"
 #include "settings/ThemeTokens.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace tovanel;
@@ -13,7 +14,62 @@ QColor hex(const char* text)
     return colorFromHex(QString::fromLatin1(text));
 }
 
+// WCAG 2 relative luminance of an opaque colour.
+double luminance(const QColor& color)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+
+// The contrast of `mark` (at its own opacity) laid on the opaque `background`, against that background.
+double contrastOn(const QColor& background, const QColor& mark)
+{
+    const double a = mark.alphaF();
+    const auto mix = [a](double over, double under) { return static_cast<float>(over * a + under * (1 - a)); };
+    const QColor laid = QColor::fromRgbF(mix(mark.redF(), background.redF()), mix(mark.greenF(), background.greenF()),
+        mix(mark.blueF(), background.blueF()));
+    const double lighter = std::max(luminance(laid), luminance(background));
+    const double darker = std::min(luminance(laid), luminance(background));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+// The colours a selection is seen by against the list: its fill, or each end of its gradient, or a tint's fill,
+// ring and bar (the strongest of them marks the row).
+QList<QColor> selectionMarks(const SelectionStyle& style)
+{
+    if (const auto* solid = std::get_if<SelectionStyle::Solid>(&style.value))
+        return {solid->fill};
+    if (const auto* card = std::get_if<SelectionStyle::RaisedCard>(&style.value))
+        return {card->fill};
+    if (const auto* gradient = std::get_if<SelectionStyle::Gradient>(&style.value))
+        return {gradient->start, gradient->end};
+    const auto& tint = std::get<SelectionStyle::Tint>(style.value);
+    QList<QColor> marks {tint.fill, tint.ring};
+    if (tint.bar)
+        marks.append(*tint.bar);
+    return marks;
+}
+
 } // namespace
+
+// Every theme's selected row can be told from the list around it: the strongest colour it is drawn with reaches
+// 1.3:1 against the list's background, about the faintest any theme's own colours mark a selection with (Quartz's
+// light ring, 1.31:1). Porcelain's light card was white on its near-white list, 1.1:1, and showed no selection.
+TEST(ThemeTokens, EverySelectedRowStandsOutFromTheList)
+{
+    for (ThemeID theme : allCases<ThemeID>()) {
+        for (ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+            const ThemeTokens& tokens = ThemeTokens::resolve(theme, scheme);
+            double strongest = 0;
+            for (const QColor& mark : selectionMarks(tokens.selection))
+                strongest = std::max(strongest, contrastOn(tokens.panelBackground, mark));
+            EXPECT_GE(strongest, 1.3) << rawValue(theme).toStdString()
+                                      << (scheme == ColorScheme::dark ? " dark" : " light");
+        }
+    }
+}
 
 TEST(ThemeTokens, ResolvesEveryThemeAndScheme)
 {

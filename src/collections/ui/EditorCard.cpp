@@ -112,6 +112,8 @@ void EditorCard::buildCard(const QList<QWidget*>& top, QWidget* content, const Q
     m_scroll->viewport()->setAutoFillBackground(false);
     m_scroll->setWidget(content);
     content->setAutoFillBackground(false); // the scroll area fills its widget unless told otherwise
+    // Not a Tab stop of its own, which would show nothing: Tab goes from control to control.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     OverlayScrollIndicator::install(m_scroll);
     m_content = content;
     m_content->installEventFilter(this);

@@ -19,6 +19,8 @@ QScrollArea* wrapRowsInScrollArea(QVBoxLayout* slot, QWidget* rows, const QStrin
     area->viewport()->setAutoFillBackground(false);
     area->setWidget(rows);
     rows->setAutoFillBackground(false); // the scroll area fills its widget unless told otherwise
+    // Not a stop of the keyboard's own, which would show nothing: the rows are.
+    area->setFocusPolicy(Qt::NoFocus);
     OverlayScrollIndicator::install(area);
     slot->addWidget(area);
     return area;

@@ -17,7 +17,9 @@ namespace InterfaceFontFamilies {
 QString resolvedFor(const QString& family, const QByteArray& language);
 
 // The families, in order, for the interface language's code ("ja", "zh-Hans"): the Latin family, then the one of the
-// language's own script when that is another family. Empty for a language writing no Han ("de"), whose default is
+// language's own script when that is another family. The Latin family is one that writes no Han itself, in Chinese
+// as in Japanese and Korean, whatever the process's default languages are, unless the desktop names a CJK family
+// outright. Empty for a language writing no Han ("de"), whose default is
 // Latin already: the desktop's font stays as it is.
 QStringList forInterface(const QString& family, const QString& interfaceCode);
 

@@ -22,6 +22,10 @@ namespace {
 constexpr double kCornerRadius = 7;
 constexpr double kCapSpacing = 3;
 constexpr int kFadeMilliseconds = 120;
+// The widest a text face is on one line: a longer one (an armed recorder's "Press shortcut · Backspace clears · Esc
+// cancels" in French or German) goes on two lines, split at a " · ", rather than taking its row title's room.
+constexpr double kOneLineTextWidth = 280;
+constexpr double kLineGap = 1;
 
 ButtonStyle recorderStyle()
 {
@@ -56,7 +60,13 @@ public:
     {
         const RecorderMetrics& metrics = m_owner->m_metrics;
         const double width = std::max(metrics.minWidth, contentWidth() + 2 * metrics.horizontalPadding);
-        return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(metrics.minHeight))};
+        double height = metrics.minHeight;
+        if (m_owner->m_face.caps.isEmpty()) {
+            const QFontMetricsF font(uiFont(m_owner->m_face.textSize, QFont::Medium));
+            const auto lines = static_cast<double>(textLines().size());
+            height = std::max(height, lines * font.height() + (lines - 1) * kLineGap + 6);
+        }
+        return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -95,10 +105,19 @@ protected:
             }
             return;
         }
-        painter.setFont(uiFont(face.textSize, QFont::Medium));
+        const QFont font = uiFont(face.textSize, QFont::Medium);
+        painter.setFont(font);
         painter.setPen(inkColor(environment));
-        painter.drawText(bounds.adjusted(metrics.horizontalPadding, 0, -metrics.horizontalPadding, 0),
-            Qt::AlignCenter | Qt::TextSingleLine, displayKeyText(face.text));
+        const QStringList lines = textLines();
+        const double lineHeight = QFontMetricsF(font).height();
+        const auto count = static_cast<double>(lines.size());
+        double top = bounds.center().y() - (count * lineHeight + (count - 1) * kLineGap) / 2;
+        for (const QString& line : lines) {
+            painter.drawText(QRectF(bounds.left() + metrics.horizontalPadding, top,
+                                 bounds.width() - 2 * metrics.horizontalPadding, lineHeight),
+                Qt::AlignCenter | Qt::TextSingleLine, line);
+            top += lineHeight + kLineGap;
+        }
     }
 
 private:
@@ -115,13 +134,40 @@ private:
         return environment.resolve(SettingsInk::muted());
     }
 
+    // The text face's lines: one, or two split at the " · " that balances them best when one is too wide.
+    QStringList textLines() const
+    {
+        const RecorderFace& face = m_owner->m_face;
+        const QString text = displayKeyText(face.text);
+        const QFontMetricsF metrics(uiFont(face.textSize, QFont::Medium));
+        static const QString separator = QStringLiteral(" · ");
+        if (metrics.horizontalAdvance(text) <= kOneLineTextWidth || !text.contains(separator))
+            return {text};
+        QStringList best;
+        double bestWidth = 0;
+        for (qsizetype at = text.indexOf(separator); at >= 0; at = text.indexOf(separator, at + 1)) {
+            const QStringList lines {text.left(at), text.mid(at + separator.size())};
+            const double width = std::max(metrics.horizontalAdvance(lines[0]), metrics.horizontalAdvance(lines[1]));
+            if (best.isEmpty() || width < bestWidth) {
+                best = lines;
+                bestWidth = width;
+            }
+        }
+        return best;
+    }
+
     double contentWidth() const
     {
         const RecorderFace& face = m_owner->m_face;
         const RecorderMetrics& metrics = m_owner->m_metrics;
         const double scale = ViewEnvironment::of(this).uiScale;
-        if (face.caps.isEmpty())
-            return QFontMetricsF(uiFont(face.textSize, QFont::Medium)).horizontalAdvance(displayKeyText(face.text));
+        if (face.caps.isEmpty()) {
+            const QFontMetricsF font(uiFont(face.textSize, QFont::Medium));
+            double width = 0;
+            for (const QString& line : textLines())
+                width = std::max(width, font.horizontalAdvance(line));
+            return width;
+        }
         double width = 0;
         for (const QString& token : face.caps)
             width
@@ -146,6 +192,8 @@ RecorderButton::RecorderButton(RecorderMetrics metrics, QWidget* parent)
             content()->update();
     });
     setContent(new RecorderFaceView(this));
+    // The ring follows the label's own corners.
+    setFocusRingSurface(ButtonStyle::Rounded {kCornerRadius});
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 

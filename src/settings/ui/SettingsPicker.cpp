@@ -6,6 +6,8 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFocusEvent>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -141,6 +143,28 @@ SettingsPicker::SettingsPicker(QList<PickerEntry> entries, std::function<QVarian
             m_write(itemData(index));
         selectionChanged();
     });
+}
+
+void SettingsPicker::paintEvent(QPaintEvent* event)
+{
+    QComboBox::paintEvent(event);
+    if (!showsFocusRing())
+        return;
+    // The desktop style draws no focus of its own here: the ring of the application's buttons, in the accent along
+    // the edge, shows where the keyboard is.
+    const ViewEnvironment environment = ViewEnvironment::of(this);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(environment.resolve(environment.accent.base), 2));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
+}
+
+void SettingsPicker::focusInEvent(QFocusEvent* event)
+{
+    m_keyboardFocus = event->reason() != Qt::MouseFocusReason;
+    QComboBox::focusInEvent(event);
+    update();
 }
 
 void SettingsPicker::selectionChanged()

@@ -30,11 +30,18 @@ public:
     QStringList labels() const;
     // Chooses the entry of that value as the user would.
     void choose(const QVariant& value);
+    // Whether the keyboard's ring shows now: the picker holds the keyboard, which a click does not give it.
+    bool showsFocusRing() const { return hasFocus() && m_keyboardFocus; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     std::function<QVariant()> m_read;
     std::function<void(const QVariant&)> m_write;
     bool m_updating = false;
+    bool m_keyboardFocus = false;
 };
 
 } // namespace tovanel

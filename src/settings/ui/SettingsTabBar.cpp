@@ -27,17 +27,6 @@ constexpr double kLabelSpacing = 3;
 constexpr double kLabelPadding = 6;
 constexpr double kBackgroundRadius = 8;
 
-// The title's font at the largest size, down to 0.85 of 10.5 points, at which it fits the width.
-QFont titleFont(const QString& title, bool selected, double width)
-{
-    const QFont::Weight weight = selected ? QFont::DemiBold : QFont::Medium;
-    QFont font = uiFont(kTitleSize, weight);
-    const double natural = QFontMetricsF(font).horizontalAdvance(title);
-    if (natural <= width || natural <= 0)
-        return font;
-    return uiFont(kTitleSize * std::max(kMinimumTitleScale, width / natural), weight);
-}
-
 } // namespace
 
 SettingsTabBar::SettingsTabBar(QList<SettingsTab> tabs, std::function<SettingsTab()> selected,
@@ -76,7 +65,7 @@ SettingsTabBar::SettingsTabBar(QList<SettingsTab> tabs, std::function<SettingsTa
                 const QColor symbolInk = selectedPill ? environment.resolve(environment.accent.base) : ink;
                 const QRectF symbolRect(rect.left(), rect.top() + kLabelPadding, rect.width(), kSymbolFrame);
                 drawSymbol(painter, symbolRect, symbol, kSymbolSize, symbolInk);
-                const QFont font = titleFont(title, selectedPill, rect.width());
+                const QFont font = titleFont(index, rect.width());
                 painter.setFont(font);
                 painter.setPen(ink);
                 const QRectF titleRect(rect.left(), symbolRect.bottom() + kLabelSpacing, rect.width(),
@@ -123,6 +112,21 @@ void SettingsTabBar::selectionChanged()
         m_slide->start();
     }
     update();
+}
+
+QFont SettingsTabBar::titleFont(int index, double width) const
+{
+    // The largest size, down to 0.85 of 10.5 points, at which every title fits the width, measured semibold (the
+    // selected look) so that a title keeps its size when its pill is selected.
+    const QFontMetricsF semibold(uiFont(kTitleSize, QFont::DemiBold));
+    double scale = 1;
+    for (const SettingsTab tab : m_tabs) {
+        const double natural = semibold.horizontalAdvance(settingsTabTitle(tab));
+        if (natural > width && natural > 0)
+            scale = std::min(scale, width / natural);
+    }
+    const QFont::Weight weight = index == m_selected ? QFont::DemiBold : QFont::Medium;
+    return uiFont(kTitleSize * std::max(kMinimumTitleScale, scale), weight);
 }
 
 bool SettingsTabBar::isSliding() const

@@ -2,6 +2,7 @@
 
 #include "settings/SettingsTab.h"
 
+#include <QFont>
 #include <QList>
 #include <QRectF>
 #include <QWidget>
@@ -17,9 +18,11 @@ class TovanelButton;
 
 // The row of tab pills at the top of the settings window: each pill a symbol (15 pt medium, the accent colour when
 // selected) over its title (10.5 pt, semibold when selected, shrinking to 0.85 of its size before it is cut), the
-// pills sharing the bar's width. The selected pill stands on a white rounded rectangle (radius 8) that slides to a
-// newly selected pill over 0.2 s on the standard curve, at once under reduce motion. A click writes the tab through
-// `select`; the owner calls selectionChanged() after every change of the selected tab, wherever it came from.
+// pills sharing the bar's width. The titles shrink together: one that needs less room keeps the size of the one that
+// needs most, so no pill reads smaller than its neighbours. The selected pill stands on a white rounded rectangle
+// (radius 8) that slides to a newly selected pill over 0.2 s on the standard curve, at once under reduce motion. A
+// click writes the tab through `select`; the owner calls selectionChanged() after every change of the selected tab,
+// wherever it came from.
 class SettingsTabBar final : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +36,8 @@ public:
     // Where the selection background is drawn now; empty without a selected pill.
     QRectF backgroundRect() const;
     bool isSliding() const;
+    // The font a pill's title is drawn with at a pill width.
+    QFont titleFont(int index, double width) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

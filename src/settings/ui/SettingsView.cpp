@@ -70,6 +70,9 @@ SettingsView::SettingsView(
     m_scroll->viewport()->setAutoFillBackground(false);
     m_scroll->setAutoFillBackground(false);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Not a Tab stop of its own, which would show nothing: Tab goes from control to control, and the area scrolls
+    // the focused one into view.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     OverlayScrollIndicator::install(m_scroll);
 
     m_footer->setObjectName(QStringLiteral("settings.version"));

@@ -13,6 +13,7 @@
 #include "settings/ui/SettingsSection.h"
 #include "settings/ui/SymbolCaption.h"
 #include "settings/ui/TovanelToggle.h"
+#include "settings/ui/WrappingLabel.h"
 #include "ui/AccessibleTree.h"
 #include "ui/MessageBoxTitleRoom.h"
 #include "ui/UiFont.h"
@@ -23,7 +24,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -74,43 +74,36 @@ private:
     QStringList m_caps;
 };
 
-// The footer's hint: 11-point text in the faint ink, its key glyphs set as key-cap glyphs.
-class FooterHint final : public QWidget {
+// The footer's hint: 11-point text in the faint ink, wrapping where a language's sentence is longer than the line
+// beside the reset button.
+class FooterHint final : public WrappingLabel {
 public:
     explicit FooterHint(const QString& text, QWidget* parent = nullptr)
-        : QWidget(parent)
-        , m_runs(mergedRuns(keycapAttributedText(displayKeyText(text), 11)))
-        , m_text(displayKeyText(text))
+        : WrappingLabel(displayKeyText(text), parent)
     {
-        setAccessibleContainerRole(this, QAccessible::StaticText);
-        setAccessibleName(m_text);
-        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        setObjectName(QStringLiteral("settings.shortcutsHint"));
+        setWordWrap(true);
+        setFont(uiFont(11));
+        setAccessibleName(this->text());
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+        restyle();
     }
-    QSize sizeHint() const override
-    {
-        return {
-            static_cast<int>(std::ceil(textRunsWidth(m_runs))), static_cast<int>(std::ceil(textRunsHeight(m_runs)))};
-    }
-    const QString& text() const { return m_text; }
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        drawTextRuns(painter, m_runs, QRectF(rect()), ViewEnvironment::of(this).resolve(SettingsInk::faint()),
-            Qt::AlignLeft | Qt::AlignVCenter);
-    }
     bool event(QEvent* event) override
     {
         if (event->type() == EnvironmentChangeEvent::eventType())
-            update();
-        return QWidget::event(event);
+            restyle();
+        return WrappingLabel::event(event);
     }
 
 private:
-    QList<TextRun> m_runs;
-    QString m_text;
+    void restyle()
+    {
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::WindowText, ViewEnvironment::of(this).resolve(SettingsInk::faint()));
+        setPalette(palette);
+    }
 };
 
 ButtonStyle resetStyle()
@@ -278,8 +271,8 @@ QWidget* ShortcutsSettingsView::buildFooter()
     auto* footer = new QWidget;
     auto* line = new QHBoxLayout(footer);
     line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(new FooterHint(shortcutsFooterHint(), footer), 0, Qt::AlignVCenter);
-    line->addStretch(1);
+    line->setSpacing(12);
+    line->addWidget(new FooterHint(shortcutsFooterHint(), footer), 1, Qt::AlignVCenter);
     m_reset = new TovanelButton(resetStyle(), footer);
     m_reset->setObjectName(QStringLiteral("settings.resetShortcuts"));
     //: Shortcuts settings: footer button that brings every popup shortcut back to its default

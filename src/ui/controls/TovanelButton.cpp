@@ -90,6 +90,31 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
     return nullptr;
 }
 
+} // namespace
+
+// Paints the focus ring over the button's label; never hit by the mouse, never focused.
+class FocusRingView final : public QWidget {
+public:
+    explicit FocusRingView(std::function<void(QPainter&)> paint)
+        : m_paint(std::move(paint))
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        m_paint(painter);
+    }
+
+private:
+    std::function<void(QPainter&)> m_paint;
+};
+
+namespace {
+
 double largestScale(const ButtonStyle& style)
 {
     return std::max({1.0, style.hoverScale, style.pressScale});
@@ -115,13 +140,15 @@ TovanelButton::TovanelButton(const ButtonStyle& style, QWidget* parent, HoverArb
     layout->setSpacing(0);
     applyPadding();
     setGraphicsEffect(new ButtonLookEffect(
-        this, [this] { return m_current; }, largestScale(m_style),
-        [this](QPainter& painter, const QRectF& bounds) {
-            if (showsFocusRing()) {
-                painter.translate(bounds.topLeft());
-                paintFocusRing(painter);
-            }
-        }));
+        this, [this] { return m_current; }, largestScale(m_style)));
+    // The ring is a child of its own over the label, drawn last: a painter of the button itself is clipped, once
+    // its children are drawn, to the last of them, and the ring along the edge of a padded label showed nowhere.
+    m_ring = new FocusRingView([this](QPainter& painter) {
+        if (showsFocusRing())
+            paintFocusRing(painter);
+    });
+    m_ring->setParent(this);
+    m_ring->show();
 
     m_animation->setStartValue(0.0);
     m_animation->setEndValue(1.0);
@@ -166,7 +193,14 @@ void TovanelButton::setContent(QWidget* content)
         layout()->addWidget(content);
         content->show();
     }
+    m_ring->raise();
     updateGeometry();
+}
+
+void TovanelButton::resizeEvent(QResizeEvent* event)
+{
+    QAbstractButton::resizeEvent(event);
+    m_ring->setGeometry(rect());
 }
 
 void TovanelButton::setAccessibleSelected(bool selected)
@@ -353,12 +387,14 @@ void TovanelButton::focusInEvent(QFocusEvent* event)
     m_keyboardFocus = event->reason() != Qt::MouseFocusReason;
     QAbstractButton::focusInEvent(event);
     update();
+    m_ring->update();
 }
 
 void TovanelButton::focusOutEvent(QFocusEvent* event)
 {
     QAbstractButton::focusOutEvent(event);
     update();
+    m_ring->update();
 }
 
 void TovanelButton::keyPressEvent(QKeyEvent* event)

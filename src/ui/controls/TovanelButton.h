@@ -12,6 +12,7 @@ class QVariantAnimation;
 
 namespace tovanel {
 
+class FocusRingView;
 class HoverArbiter;
 class PointerCursor;
 
@@ -81,6 +82,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void paintFocusRing(QPainter& painter) const;
@@ -92,6 +94,7 @@ private:
     HoverArbiter* m_arbiter;
     PointerCursor* m_probe = nullptr;
     QPointer<QWidget> m_content;
+    FocusRingView* m_ring = nullptr;
     bool m_hovering = false;
     bool m_lastPressed = false;
     bool m_accessibleSelected = false;

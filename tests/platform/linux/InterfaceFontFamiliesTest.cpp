@@ -4,7 +4,9 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QtGlobal>
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace tovanel;
@@ -40,4 +42,29 @@ TEST(InterfaceFontFamilies, OtherLanguagesAndSingleFamiliesKeepTheDesktopsFont)
     EXPECT_EQ(InterfaceFontFamilies::forInterface(QStringLiteral("DejaVu Sans Mono"), QStringLiteral("ja")),
         QStringList {QStringLiteral("DejaVu Sans Mono")})
         << "a family fontconfig has, for Latin and Japanese alike: no second one";
+}
+
+// With the process's default languages those of the interface (a Chinese locale, or HanGlyphLanguage for another),
+// every language's Latin family still comes first: fontconfig's Chinese rules bind their CJK family strongly, and it
+// drew all Latin text, with full-width "·" and "×", in Simplified and Traditional Chinese alone. Each language runs in
+// a process of its own: fontconfig keeps the languages it read first.
+TEST(InterfaceFontFamilies, TheLatinFamilyComesFirstWhateverTheDefaultLanguage)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const char* code : {"ja", "zh-Hans", "zh-Hant", "ko"}) {
+        EXPECT_EXIT(
+            {
+                qputenv("FC_LANG", HanGlyphLanguage::fontconfigLanguageFor(QString::fromLatin1(code)));
+                const QStringList families = InterfaceFontFamilies::forInterface(QStringLiteral("Sans Serif"), code);
+                const QStringList monospaced = InterfaceFontFamilies::forInterface(QStringLiteral("Monospace"), code);
+                QFont font;
+                font.setFamilies(families);
+                font.setPixelSize(20);
+                const bool latinFirst = families.size() == 2 && monospaced.size() == 2
+                    && QFontMetricsF(font).horizontalAdvance(QStringLiteral("·")) < 10;
+                std::exit(latinFirst ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "")
+            << code;
+    }
 }

@@ -2,19 +2,23 @@
 #include "settings/AppSettings.h"
 #include "settings/SettingsNavigation.h"
 #include "settings/ui/SettingRow.h"
+#include "settings/ui/SettingsPicker.h"
 #include "settings/ui/SettingsSection.h"
 #include "settings/ui/SettingsTabBar.h"
 #include "settings/ui/SettingsView.h"
 #include "settings/ui/SymbolCaption.h"
 #include "settings/ui/TovanelToggle.h"
+#include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/TovanelButton.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTextDocumentFragment>
@@ -254,4 +258,65 @@ TEST(SettingsControls, ACaptionsSymbolSitsOnItsFirstLine)
     EXPECT_GE(symbolMiddle, text.first() - 1);
     EXPECT_LE(symbolMiddle, text.first() + metrics.height());
     EXPECT_GT(label->heightForWidth(label->width()), 2 * metrics.height() - 1) << "the text wraps";
+}
+
+// Titles too long for their pills shrink together: every pill's title has the size of the one that needs most room
+// (down to 0.85), so a long translation ("Almacenamiento") does not read smaller than its neighbours; with room enough
+// all keep 10.5 points.
+TEST(SettingsTabBarTitles, ShrinkTogether)
+{
+    const QList<SettingsTab> tabs = allSettingsTabs();
+    SettingsTabBar bar(
+        tabs, [] { return SettingsTab::general; }, [](SettingsTab) {});
+    const QFontMetricsF semibold(uiFont(10.5, QFont::DemiBold));
+    double widest = 0;
+    double narrowest = 1e9;
+    for (const SettingsTab tab : tabs) {
+        widest = std::max(widest, semibold.horizontalAdvance(settingsTabTitle(tab)));
+        narrowest = std::min(narrowest, semibold.horizontalAdvance(settingsTabTitle(tab)));
+    }
+    ASSERT_LT(narrowest, widest * 0.9) << "titles of different lengths";
+    for (const double width : {widest * 0.9, widest + 4}) {
+        const double full = uiFont(10.5).pointSizeF();
+        const double first = bar.titleFont(0, width).pointSizeF();
+        for (int index = 0; index < bar.count(); ++index)
+            EXPECT_DOUBLE_EQ(bar.titleFont(index, width).pointSizeF(), first) << index << " at " << width;
+        if (width > widest)
+            EXPECT_DOUBLE_EQ(first, full);
+        else
+            EXPECT_NEAR(first, full * 0.9, 0.01);
+    }
+}
+
+// A picker the keyboard reaches shows it: the accent's ring runs along its edge, which the desktop style leaves
+// plain; without the keyboard, or given it by a click, the edge stays as it was.
+TEST(SettingsPickerFocus, TheKeyboardsPickerIsRinged)
+{
+    for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::MouseFocusReason}) {
+        QWidget window;
+        window.resize(300, 80);
+        auto* field = new QLineEdit(&window);
+        field->setGeometry(0, 0, 100, 20);
+        auto* picker = new SettingsPicker(
+            {{1, QStringLiteral("One")}, {2, QStringLiteral("Two")}}, [] { return QVariant(1); },
+            [](const QVariant&) {}, 160, &window);
+        picker->move(40, 30);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        field->setFocus();
+        QCoreApplication::processEvents();
+        const QImage before = window.grab().toImage();
+        picker->setFocus(reason);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(picker->hasFocus());
+        const QImage after = window.grab().toImage();
+        const QColor accent = ViewEnvironment::of(picker).resolve(ViewEnvironment::of(picker).accent.base);
+        const QPoint edge(picker->x() + 1, picker->y() + picker->height() / 2);
+        const bool ringed = reason == Qt::TabFocusReason;
+        EXPECT_EQ(picker->showsFocusRing(), ringed);
+        if (ringed)
+            EXPECT_EQ(after.pixelColor(edge).name(), accent.name());
+        else
+            EXPECT_EQ(after.pixelColor(edge), before.pixelColor(edge));
+    }
 }

@@ -365,3 +365,38 @@ TEST(ControlPixels, InfoGroupCardAndDividers)
         EXPECT_EQ(card.top() - 10, group->header()->height() + 8) << "8 pt under the header";
     }
 }
+
+// A label inside the button's padding (a text button) leaves the ring's edge free: the ring shows there at rest,
+// hovered (brightened) and pressed (scaled), not only where a label reaches.
+TEST(ControlPixels, FocusRingShowsAroundAPaddedLabel)
+{
+    enum class State { rest, hovered, pressed };
+    for (const State state : {State::rest, State::hovered, State::pressed}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        const QColor bg = backdropFor(ColorScheme::light);
+        Backdrop panel(ColorScheme::light, 1.0, bg);
+        panel.resize(200, 80);
+        ButtonStyle style;
+        style.surface = ButtonStyle::Rounded {5};
+        style.labelPadding = 3;
+        style.pressScale = 0.97;
+        style.hoverBrighten = 0.1;
+        auto* button = new TovanelButton(style, &panel);
+        button->setContent(new PaintedView([](const ViewEnvironment&) { return QSizeF(56, 24); },
+            [](QPainter& painter, const QRectF& rect, const ViewEnvironment&) { painter.fillRect(rect, Qt::red); }));
+        button->setGeometry(50, 25, 62, 30);
+        panel.keepFocus();
+        panel.show();
+        QApplication::processEvents();
+        button->setFocus(Qt::TabFocusReason);
+        if (state == State::hovered)
+            button->hoverReported(true);
+        if (state == State::pressed)
+            button->setPressed(true);
+        const QImage image = panel.grabbed();
+        const QColor accent = ViewEnvironment::of(button).resolve(ViewEnvironment::of(button).accent.base);
+        EXPECT_TRUE(near(image.pixelColor(51, 40), accent, 40)) << "the left edge";
+        EXPECT_TRUE(near(image.pixelColor(80, 53), accent, 40)) << "the bottom edge";
+        EXPECT_TRUE(near(image.pixelColor(80, 40), Qt::red, 40)) << "the label";
+    }
+}
