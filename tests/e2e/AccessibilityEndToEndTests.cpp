@@ -560,6 +560,9 @@ TEST_F(AccessibilityEndToEnd, TheTrayMenusEntriesReadByTitleWithTheirKeysAndKeep
             }
         }
         xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        // The pointer leaves the tray: a later case's icon, laid where this one was, would show its hint under it.
+        // Not to the corner the next round's move starts from: a synced move to where the pointer already is waits.
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("8"), QStringLiteral("8")});
         EXPECT_TRUE(tovanel.terminate());
     }
 }
