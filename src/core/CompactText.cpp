@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -62,6 +64,37 @@ CompactText::CompactText(QStringView text)
 {
     if (text.isEmpty())
         return;
+    if (text.size() >= kParallelWidenFrom) {
+        // As in toString(): a text of megabytes (a saved edit of a large item) costs mostly the reading of its units
+        // and the first touch of the new buffer's pages, so stretches of both are taken by the pool's threads
+        // together with this one. The result is the one the single pass below gives.
+        const qsizetype count = text.size();
+        const char16_t* in = text.utf16();
+        const int stretches = int((count + kParallelWidenStretch - 1) / kParallelWidenStretch);
+        const auto stretch = [count](int index) {
+            const qsizetype from = qsizetype(index) * kParallelWidenStretch;
+            return std::pair {from, std::min(kParallelWidenStretch, count - from)};
+        };
+        std::vector<char> fits(std::size_t(stretches), 0);
+        ConcurrentPool::shared().parallelFor(stretches, [&](int index) {
+            const auto [from, length] = stretch(index);
+            fits[std::size_t(index)] = fitsLatin1(text.sliced(from, length)) ? 1 : 0;
+        });
+        const bool latin1 = std::all_of(fits.begin(), fits.end(), [](char fit) { return fit != 0; });
+        m_block = allocate(count, latin1);
+        char* bytes = bytesOf(m_block);
+        char16_t* units = unitsOf(m_block);
+        ConcurrentPool::shared().parallelFor(stretches, [&](int index) {
+            const auto [from, length] = stretch(index);
+            if (latin1) {
+                for (qsizetype i = from; i < from + length; ++i)
+                    bytes[i] = static_cast<char>(in[i]);
+            } else {
+                std::memcpy(units + from, in + from, static_cast<std::size_t>(length) * sizeof(char16_t));
+            }
+        });
+        return;
+    }
     if (fitsLatin1(text)) {
         m_block = allocate(text.size(), true);
         char* out = bytesOf(m_block);
