@@ -1,4 +1,5 @@
 #include "clipboard/ClipboardClassifier.h"
+#include "clipboard/FormattedText.h"
 #include "clipboard/PasteboardContents.h"
 #include "clipboard/RichPasteboardPayload.h"
 #include "platform/Pasteboard.h"
@@ -389,6 +390,22 @@ TEST(ClipboardClassifier, ACopyOfferedOnlyFormattedIsTheTextItRendersTo)
     EXPECT_EQ(plain->text, QStringLiteral(" y "));
     ASSERT_TRUE(plain->richSnapshot);
     EXPECT_EQ(plain->richSnapshot->first().value(QString(pasteboard_type::kString)), QByteArray(" y "));
+}
+
+// A page copied whole as HTML only: the item is the text of its first megabyte, the formatted alternate all of it.
+TEST(ClipboardClassifier, AVeryLongHtmlOnlyCopyKeepsAllItsMarkup)
+{
+    const QByteArray html = "<p>" + QByteArray("words ").repeated(FormattedText::renderedHtmlByteLimit / 6) + "</p>"
+        + QByteArray("<p>more</p>").repeated(1000);
+    const std::optional<ClassifiedContent> result
+        = classifier.classify(PasteboardContents::singleItem({rep(pasteboard_type::kHTML, html)}), true);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->kind, ClipboardContentType::Text);
+    EXPECT_TRUE(result->text.startsWith(QStringLiteral("words words")));
+    EXPECT_FALSE(result->text.contains(QStringLiteral("more")));
+    ASSERT_TRUE(result->richSnapshot);
+    EXPECT_TRUE(result->richSnapshot->first().value(QString(pasteboard_type::kHTML)) == html);
+    EXPECT_TRUE(result->richSnapshot->first().value(QString(pasteboard_type::kString)) == result->text.toUtf8());
 }
 
 TEST(ClipboardClassifier, ACopyOfSeveralFilesIsNamedByTheFirstAndKeepsThemAll)
