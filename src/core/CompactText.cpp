@@ -41,6 +41,21 @@ void widen(const char* in, qsizetype count, char16_t* out) noexcept
         out[i] = static_cast<unsigned char>(in[i]);
 }
 
+// Only for units below U+0100, which the saturating pack keeps exactly.
+void narrow(const char16_t* in, qsizetype count, char* out) noexcept
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= count; i += 16) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 8));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < count; ++i)
+        out[i] = static_cast<char>(in[i]);
+}
+
 } // namespace
 
 CompactText::Block* CompactText::allocate(qsizetype size, bool latin1)
@@ -87,8 +102,7 @@ CompactText::CompactText(QStringView text)
         ConcurrentPool::shared().parallelFor(stretches, [&](int index) {
             const auto [from, length] = stretch(index);
             if (latin1) {
-                for (qsizetype i = from; i < from + length; ++i)
-                    bytes[i] = static_cast<char>(in[i]);
+                narrow(in + from, length, bytes + from);
             } else {
                 std::memcpy(units + from, in + from, static_cast<std::size_t>(length) * sizeof(char16_t));
             }
@@ -97,10 +111,7 @@ CompactText::CompactText(QStringView text)
     }
     if (fitsLatin1(text)) {
         m_block = allocate(text.size(), true);
-        char* out = bytesOf(m_block);
-        const char16_t* in = text.utf16();
-        for (qsizetype i = 0; i < text.size(); ++i)
-            out[i] = static_cast<char>(in[i]);
+        narrow(text.utf16(), text.size(), bytesOf(m_block));
     } else {
         m_block = allocate(text.size(), false);
         std::memcpy(unitsOf(m_block), text.utf16(), static_cast<std::size_t>(text.size()) * sizeof(char16_t));
