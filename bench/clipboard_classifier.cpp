@@ -1,4 +1,7 @@
-// Classification, masking and rich payload coding on the sizes capture and display meet.
+// Classification, masking and rich payload coding on the sizes capture and display meet. A copy offered only as HTML
+// is rendered with QTextDocument as it is taken, on the GUI thread: classifyHtmlOnlyCopy times it for a page of 1 MB
+// and of 8 MB of markup (the rendering stops at FormattedText::renderedHtmlByteLimit), target < 300 ms at either size.
+// Runs in the offscreen Qt main of support/, which the document needs.
 #include "clipboard/ClipboardClassifier.h"
 #include "clipboard/PasteboardContents.h"
 #include "clipboard/RichPasteboardPayload.h"
@@ -57,6 +60,26 @@ void encodeAndDecodeRichPayload(benchmark::State& state)
 }
 BENCHMARK(encodeAndDecodeRichPayload)->Arg(64 * 1024)->Arg(8 * 1024 * 1024);
 
-} // namespace
+// Paragraphs of a page as a browser copies them: inline styles, links and emphasis.
+QByteArray pageMarkup(qsizetype bytes)
+{
+    const QByteArray paragraph = "<p style=\"margin:0 0 8px;font-family:Arial\">The <b>quick</b> brown fox <a "
+                                 "href=\"https://example.org/fox\">jumps</a> over the <i>lazy</i> dog.</p>\n";
+    QByteArray html = "<html><head><meta charset=\"utf-8\"></head><body>";
+    while (html.size() < bytes)
+        html += paragraph;
+    return html + "</body></html>";
+}
 
-BENCHMARK_MAIN();
+void classifyHtmlOnlyCopy(benchmark::State& state)
+{
+    const ClipboardClassifier classifier([](const QByteArray&) { return std::optional<std::pair<qint64, qint64>>(); });
+    const PasteboardContents pasteboard = PasteboardContents::singleItem(
+        {PasteboardRepresentation {QString(pasteboard_type::kHTML), pageMarkup(state.range(0))}});
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(classifier.classify(pasteboard, true));
+    }
+}
+BENCHMARK(classifyHtmlOnlyCopy)->Arg(1'000'000)->Arg(8'000'000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+} // namespace

@@ -15,6 +15,7 @@
 #include <unicode/regex.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/utext.h>
 
 namespace tovanel {
 
@@ -112,10 +113,19 @@ qsizetype offsetAfterCharacters(const QString& text, qsizetype count)
     if (U_FAILURE(status)) {
         return std::min(count, text.size());
     }
-    const icu::UnicodeString alias = aliasOf(text);
-    iterator->setText(alias);
+    // Through a UText over the units in place: handed a UnicodeString, the iterator keeps a copy of the whole text
+    // (100 MB for a 50 MB edit) although it reads only the first characters.
+    UText utext = UTEXT_INITIALIZER;
+    utext_openUChars(&utext, reinterpret_cast<const UChar*>(text.utf16()), text.size(), &status);
+    if (U_SUCCESS(status))
+        iterator->setText(&utext, status);
+    if (U_FAILURE(status)) {
+        utext_close(&utext);
+        return std::min(count, text.size());
+    }
     iterator->first();
     const int32_t offset = iterator->next(int32_t(count));
+    utext_close(&utext);
     return offset == icu::BreakIterator::DONE ? text.size() : qsizetype(offset);
 }
 
@@ -519,13 +529,12 @@ std::optional<ClassifiedContent> ClipboardClassifier::classifyLink(const QString
 
 std::optional<ClassifiedContent> ClipboardClassifier::classifyCode(const QString& text)
 {
-    const QByteArray whole = text.toUtf8();
-    QByteArray scanStorage;
-    QByteArrayView scan = whole;
-    if (whole.size() > codeScanLimit) {
-        scanStorage = text.left(offsetAfterCharacters(text, codeScanLimit)).toUtf8();
-        scan = scanStorage;
-    }
+    // Only the scanned prefix is converted to UTF-8 (an edited text may be 50 MB). A text of at most codeScanLimit
+    // UTF-8 bytes has at most that many characters, so its prefix of codeScanLimit characters is the whole text:
+    // taking the prefix of every text that may be longer scans exactly what a limit on the UTF-8 length would.
+    const bool mayExceedLimit = text.size() > codeScanLimit / 3;
+    const QByteArray scan
+        = mayExceedLimit ? text.left(offsetAfterCharacters(text, codeScanLimit)).toUtf8() : text.toUtf8();
     int count = 0;
     for (const QByteArray& marker : codeMarkers()) {
         if (scan.contains(marker) && ++count >= 3) {
@@ -537,7 +546,8 @@ std::optional<ClassifiedContent> ClipboardClassifier::classifyCode(const QString
     }
     ClassifiedContent result = content(ClipboardContentType::Code, text);
     result.codeLanguage = detectLanguage(scan);
-    result.lineCount = lineCountOfBytes(whole);
+    // A line feed is one UTF-16 unit and one UTF-8 byte, and no other character's UTF-8 holds that byte.
+    result.lineCount = 1 + QStringView(text).count(u'\n');
     return result;
 }
 

@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 
@@ -88,8 +89,16 @@ QString fromHtml(const QByteArray& html)
     const QStringConverter::Encoding encoding
         = QStringConverter::encodingForHtml(html).value_or(QStringConverter::Utf8);
     QStringDecoder decode(encoding);
+    // A character cut in two at the limit stays in the decoder, unread; the part is cut again before its last "<" so
+    // that no tag is left half written.
+    QString markup = decode(QByteArrayView(html).first(std::min(html.size(), renderedHtmlByteLimit)));
+    if (html.size() > renderedHtmlByteLimit) {
+        const qsizetype lastTag = markup.lastIndexOf(QLatin1Char('<'));
+        if (lastTag > 0)
+            markup.truncate(lastTag);
+    }
     OfflineDocument document;
-    document.setHtml(decode(html));
+    document.setHtml(markup);
     // Pictures stand in the plain text as object replacement characters: they are no words of the copy.
     QString text = document.toPlainText();
     text.remove(QChar::ObjectReplacementCharacter);

@@ -15,6 +15,10 @@ namespace tovanel::FormattedText {
 // The text of HTML bytes as a browser shows it (paragraphs and breaks as line breaks; markup, scripts and
 // pictures left out).
 // The encoding comes from a byte-order mark or a charset declaration, else UTF-8.
+// Of markup longer than renderedHtmlByteLimit bytes only that first part is rendered, up to the last tag it begins:
+// the rendering is done as the copy is taken, on the GUI thread, at a quarter of a second a megabyte, and a page
+// copied whole may weigh tens of megabytes. The copy's full markup is still kept as its formatted alternate.
+inline constexpr qsizetype renderedHtmlByteLimit = qsizetype(1) << 20;
 QString fromHtml(const QByteArray& html);
 
 // The text of RTF bytes: the body's characters, paragraphs and line breaks, with font tables, style sheets,

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -39,6 +41,21 @@ void widen(const char* in, qsizetype count, char16_t* out) noexcept
         out[i] = static_cast<unsigned char>(in[i]);
 }
 
+// Only for units below U+0100, which the saturating pack keeps exactly.
+void narrow(const char16_t* in, qsizetype count, char* out) noexcept
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= count; i += 16) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 8));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < count; ++i)
+        out[i] = static_cast<char>(in[i]);
+}
+
 } // namespace
 
 CompactText::Block* CompactText::allocate(qsizetype size, bool latin1)
@@ -62,12 +79,39 @@ CompactText::CompactText(QStringView text)
 {
     if (text.isEmpty())
         return;
+    if (text.size() >= kParallelWidenFrom) {
+        // As in toString(): a text of megabytes (a saved edit of a large item) costs mostly the reading of its units
+        // and the first touch of the new buffer's pages, so stretches of both are taken by the pool's threads
+        // together with this one. The result is the one the single pass below gives.
+        const qsizetype count = text.size();
+        const char16_t* in = text.utf16();
+        const int stretches = int((count + kParallelWidenStretch - 1) / kParallelWidenStretch);
+        const auto stretch = [count](int index) {
+            const qsizetype from = qsizetype(index) * kParallelWidenStretch;
+            return std::pair {from, std::min(kParallelWidenStretch, count - from)};
+        };
+        std::vector<char> fits(std::size_t(stretches), 0);
+        ConcurrentPool::shared().parallelFor(stretches, [&](int index) {
+            const auto [from, length] = stretch(index);
+            fits[std::size_t(index)] = fitsLatin1(text.sliced(from, length)) ? 1 : 0;
+        });
+        const bool latin1 = std::all_of(fits.begin(), fits.end(), [](char fit) { return fit != 0; });
+        m_block = allocate(count, latin1);
+        char* bytes = bytesOf(m_block);
+        char16_t* units = unitsOf(m_block);
+        ConcurrentPool::shared().parallelFor(stretches, [&](int index) {
+            const auto [from, length] = stretch(index);
+            if (latin1) {
+                narrow(in + from, length, bytes + from);
+            } else {
+                std::memcpy(units + from, in + from, static_cast<std::size_t>(length) * sizeof(char16_t));
+            }
+        });
+        return;
+    }
     if (fitsLatin1(text)) {
         m_block = allocate(text.size(), true);
-        char* out = bytesOf(m_block);
-        const char16_t* in = text.utf16();
-        for (qsizetype i = 0; i < text.size(); ++i)
-            out[i] = static_cast<char>(in[i]);
+        narrow(text.utf16(), text.size(), bytesOf(m_block));
     } else {
         m_block = allocate(text.size(), false);
         std::memcpy(unitsOf(m_block), text.utf16(), static_cast<std::size_t>(text.size()) * sizeof(char16_t));

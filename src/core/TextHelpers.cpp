@@ -178,6 +178,51 @@ bool canonicallyEqualTexts(QStringView a, QStringView b)
         == middleB.toString().normalized(QString::NormalizationForm_C);
 }
 
+namespace {
+
+// How many leading units of the two are the same character, sixteen at a time where the processor allows.
+qsizetype commonHeadLength(QStringView a, QLatin1StringView b)
+{
+    const qsizetype shorter = std::min(a.size(), b.size());
+    const char16_t* wide = a.utf16();
+    const char* narrow = b.data();
+    qsizetype head = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; head + 16 <= shorter; head += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(narrow + head));
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(wide + head));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(wide + head + 8));
+        const __m128i equal = _mm_and_si128(_mm_cmpeq_epi16(low, _mm_unpacklo_epi8(bytes, zero)),
+            _mm_cmpeq_epi16(high, _mm_unpackhi_epi8(bytes, zero)));
+        if (_mm_movemask_epi8(equal) != 0xFFFF)
+            break;
+    }
+#endif
+    while (head < shorter && wide[head] == static_cast<unsigned char>(narrow[head]))
+        ++head;
+    return head;
+}
+
+} // namespace
+
+bool canonicallyEqualTexts(QStringView a, QLatin1StringView b)
+{
+    const qsizetype shorter = std::min(a.size(), b.size());
+    const qsizetype head = commonHeadLength(a, b);
+    if (head == a.size() && head == b.size())
+        return true;
+    qsizetype tail = 0;
+    while (tail < shorter - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail].unicode())
+        ++tail;
+    // Every character of `b` is below U+0100, so each one of the common head and tail is below U+0300 in both texts:
+    // one character inside either is a place NFC does not cross, and only what lies between needs comparing.
+    const qsizetype from = head > 0 ? head - 1 : 0;
+    const qsizetype back = tail > 0 ? tail - 1 : 0;
+    return canonicallyEqualTexts(
+        a.sliced(from, a.size() - back - from), QString(b.sliced(from, b.size() - back - from)));
+}
+
 std::optional<QString> trimmedNonEmpty(const QString& text)
 {
     // QString::trimmed() strips exactly the white space and line breaks (categories Z*, U+0009 to U+000D, U+0085).

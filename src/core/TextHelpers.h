@@ -30,6 +30,9 @@ std::optional<QString> trimmedNonEmpty(const QString& text);
 // widened to places where NFC neither composes nor reorders across (a character below U+0300, or an end): an edit of
 // a text of megabytes is told from it without normalising the whole of either.
 bool canonicallyEqualTexts(QStringView a, QStringView b);
+// The same against a text held one byte a character (a compact item text), which is widened only where the two
+// differ: comparing a save of 50 MB with the item's text does not make a UTF-16 copy of it.
+bool canonicallyEqualTexts(QStringView a, QLatin1StringView b);
 
 // The longest leading part of the text whose UTF-8 form fits the byte limit and ends at the start of a UTF-8
 // sequence (invalid sequences read as U+FFFD).

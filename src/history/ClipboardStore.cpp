@@ -22,9 +22,10 @@ namespace tovanel {
 
 namespace {
 
-bool canonicallyEqual(const QString& a, const QString& b)
+// Read in the item's own form: a Latin-1 text of megabytes is not widened to be compared.
+bool canonicallyEqual(const QString& a, const CompactText& b)
 {
-    return canonicallyEqualTexts(a, b);
+    return b.isLatin1() ? canonicallyEqualTexts(a, b.latin1()) : canonicallyEqualTexts(a, b.utf16());
 }
 
 template<typename T> QFuture<T> readyFuture(T value)
@@ -882,23 +883,28 @@ bool ClipboardStore::editContent(const QUuid& id, const QString& text, bool sync
             m_writeThrough.queueBlobDeletes({dropped});
         }
     }
-    const bool persisted = persistContent(edited, synchronously);
+    const bool persisted = persistContent(edited, classified.text, synchronously);
     scheduleSave();
     return persisted;
 }
 
 bool ClipboardStore::persistContent(const ClipboardEntry& entry, bool synchronously)
 {
+    return persistContent(entry, entry.text.toString(), synchronously);
+}
+
+bool ClipboardStore::persistContent(const ClipboardEntry& entry, const QString& text, bool synchronously)
+{
     ClassifiedContent content;
     content.kind = entry.kind;
-    content.text = entry.text;
+    content.text = text;
     content.title = entry.title;
     content.linkDomain = entry.linkDomain;
     content.codeLanguage = entry.codeLanguage;
     content.lineCount = entry.lineCount;
 
     tovanel::ContentEdit edit;
-    edit.text = entry.text;
+    edit.text = text;
     edit.kind = entry.kind;
     edit.preview = ProcessedClip::derivedPreview(content);
     edit.title = entry.title;

@@ -229,7 +229,10 @@ private:
     void discardBlobsOf(const QList<ClipboardEntry>& entries);
     void restoreDeleted(const ClipboardEntry& entry, qsizetype index, std::optional<ClipboardEntry>& result);
     void mergeDeleted(const ClipboardEntry& deleted, qsizetype existingIndex);
+    // Writes the item's text and what was derived from it; `text` is the item's text as UTF-16, which a caller that
+    // holds it passes so that a text of megabytes is not widened from the compact form again.
     bool persistContent(const ClipboardEntry& entry, bool synchronously);
+    bool persistContent(const ClipboardEntry& entry, const QString& text, bool synchronously);
     void scheduleSave() { m_writeThrough.scheduleSave(m_entries); }
     Timestamp now() const { return m_clock.now(); }
     bool inDatabaseMode() const { return m_writeThrough.inDatabaseMode(); }

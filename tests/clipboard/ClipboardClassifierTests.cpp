@@ -1,4 +1,5 @@
 #include "clipboard/ClipboardClassifier.h"
+#include "clipboard/FormattedText.h"
 #include "clipboard/PasteboardContents.h"
 #include "clipboard/RichPasteboardPayload.h"
 #include "platform/Pasteboard.h"
@@ -289,6 +290,46 @@ TEST(ClipboardClassifier, CodeLineCountsCoverTheWholeText)
     EXPECT_EQ(code->lineCount, 2);
 }
 
+// The scanned prefix is the first 65,536 characters (grapheme clusters), whatever they take in UTF-16 or UTF-8: a
+// marker inside it counts and gives the language, one past it does not, and the line count reads the whole text.
+TEST(ClipboardClassifier, CodeScanCoversTheFirstCharactersOfALongText)
+{
+    const QString cluster = QStringLiteral("e\u0301"); // one character, two units, three UTF-8 bytes
+    const QString markers = QStringLiteral("#include <a>\nint main() { return 0; }\n");
+    struct Case {
+        const char* name;
+        QString filler; // one character
+        qsizetype fillers;
+        qsizetype markersAfter; // fillers before the markers
+        bool code;
+    };
+    const Case cases[] = {
+        {"ASCII, markers inside", QStringLiteral("a"), 70'000, 65'000, true},
+        {"ASCII, markers beyond", QStringLiteral("a"), 70'000, 65'537, false},
+        {"clusters, markers past 65,536 units but inside", cluster, 70'000, 65'000, true},
+        {"clusters, markers beyond", cluster, 70'000, 65'537, false},
+        {"ideographs, under the limit in characters", QStringLiteral("\u4E16"), 30'000, 29'000, true},
+        {"short text", QStringLiteral("a"), 20'000, 19'000, true},
+    };
+    for (const Case& c : cases) {
+        QString text = c.filler.repeated(c.markersAfter) + markers + c.filler.repeated(c.fillers - c.markersAfter);
+        text += QStringLiteral("\nlast line");
+        const std::optional<ClassifiedContent> code = ClipboardClassifier::classifyCode(text);
+        ASSERT_EQ(bool(code), c.code) << c.name;
+        const ClassifiedContent classified = ClipboardClassifier::classifyText(text);
+        EXPECT_EQ(classified.text, text) << c.name;
+        if (!c.code) {
+            EXPECT_EQ(classified.kind, ClipboardContentType::Text) << c.name;
+            continue;
+        }
+        EXPECT_EQ(code->codeLanguage, QStringLiteral("C++")) << c.name;
+        EXPECT_EQ(code->lineCount, 4) << c.name;
+        EXPECT_EQ(classified.kind, ClipboardContentType::Code) << c.name;
+        EXPECT_EQ(classified.codeLanguage, QStringLiteral("C++")) << c.name;
+        EXPECT_EQ(classified.lineCount, 4) << c.name;
+    }
+}
+
 TEST(ClipboardClassifier, TextKeepsWhiteSpaceAndCarriesTheRichSnapshot)
 {
     const PasteboardContents pasteboard = PasteboardContents::singleItem(
@@ -349,6 +390,22 @@ TEST(ClipboardClassifier, ACopyOfferedOnlyFormattedIsTheTextItRendersTo)
     EXPECT_EQ(plain->text, QStringLiteral(" y "));
     ASSERT_TRUE(plain->richSnapshot);
     EXPECT_EQ(plain->richSnapshot->first().value(QString(pasteboard_type::kString)), QByteArray(" y "));
+}
+
+// A page copied whole as HTML only: the item is the text of its first megabyte, the formatted alternate all of it.
+TEST(ClipboardClassifier, AVeryLongHtmlOnlyCopyKeepsAllItsMarkup)
+{
+    const QByteArray html = "<p>" + QByteArray("words ").repeated(FormattedText::renderedHtmlByteLimit / 6) + "</p>"
+        + QByteArray("<p>more</p>").repeated(1000);
+    const std::optional<ClassifiedContent> result
+        = classifier.classify(PasteboardContents::singleItem({rep(pasteboard_type::kHTML, html)}), true);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->kind, ClipboardContentType::Text);
+    EXPECT_TRUE(result->text.startsWith(QStringLiteral("words words")));
+    EXPECT_FALSE(result->text.contains(QStringLiteral("more")));
+    ASSERT_TRUE(result->richSnapshot);
+    EXPECT_TRUE(result->richSnapshot->first().value(QString(pasteboard_type::kHTML)) == html);
+    EXPECT_TRUE(result->richSnapshot->first().value(QString(pasteboard_type::kString)) == result->text.toUtf8());
 }
 
 TEST(ClipboardClassifier, ACopyOfSeveralFilesIsNamedByTheFirstAndKeepsThemAll)

@@ -33,6 +33,40 @@ TEST(FormattedText, HtmlRendersAsABrowserShowsIt)
     }
 }
 
+// Markup past the limit is not rendered: the text ends with the last tag begun within it, no character or tag cut in
+// two shows, and markup of exactly the limit renders whole.
+TEST(FormattedText, OnlyTheFirstMegabyteOfLongMarkupIsRendered)
+{
+    const qsizetype limit = FormattedText::renderedHtmlByteLimit;
+    const QByteArray word = "caf\xc3\xa9 "; // six bytes, one character of two
+    const QByteArray tail = "<p>past the limit</p>";
+    struct Case {
+        const char* name;
+        QByteArray html;
+        bool whole;
+    };
+    QByteArray exact = "<p>" + word.repeated(limit / word.size()) + "</p>";
+    exact = exact.left(limit - tail.size() - 4) + "</p>" + tail;
+    const Case cases[] = {
+        {"exactly the limit", exact, true},
+        // The limit falls between the two bytes of an "é": its first is byte 6 + 174,761 * 6 + 3 = 1,048,575.
+        {"a character across the limit", "<p>xxx" + word.repeated(limit / word.size() + 10) + "</p>" + tail, false},
+        {"a tag across the limit",
+            "<p>" + QByteArray(limit - 10, 'a') + "<b>x</b><span class=\"far\">more</span>" + tail, false},
+        {"no tag after the start", "<p>" + QByteArray(limit + 100, 'z') + tail, false},
+    };
+    for (const Case& c : cases) {
+        const QString text = FormattedText::fromHtml(c.html);
+        EXPECT_EQ(text.endsWith(QStringLiteral("past the limit")), c.whole) << c.name;
+        EXPECT_FALSE(text.contains(QChar::ReplacementCharacter)) << c.name;
+        EXPECT_FALSE(text.contains(QLatin1Char('<'))) << c.name;
+        EXPECT_GT(text.size(), limit / 2) << c.name;
+    }
+    EXPECT_TRUE(FormattedText::fromHtml(cases[1].html).endsWith(QStringLiteral("caf")));
+    const QString cut = FormattedText::fromHtml(cases[2].html);
+    EXPECT_TRUE(cut.endsWith(QStringLiteral("ax"))) << cut.right(20).toStdString();
+}
+
 TEST(FormattedText, RtfGivesTheBodysCharactersAndLineBreaks)
 {
     struct Case {

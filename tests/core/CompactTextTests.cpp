@@ -109,5 +109,30 @@ TEST(CompactTextTest, ALongOneByteTextWidensToTheSameCharacters)
     EXPECT_TRUE(text.toString() == expected);
 }
 
+// A UTF-16 text of megabytes is taken into the compact form by several threads: one character beyond U+00FF in any
+// stretch, the last one too, keeps the whole text in UTF-16, and every unit lands where it belongs in either form.
+TEST(CompactTextTest, ALongTextTakesTheSameFormAndCharactersAsAShortOne)
+{
+    const qsizetype size = (qsizetype(4) << 20) + (qsizetype(1) << 20) / 3;
+    QString latin(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        latin[i] = QChar(char16_t((i * 7 + i / 4096) % 255 + 1));
+    struct Case {
+        const char* name;
+        qsizetype wideAt; // where a character beyond U+00FF goes, or -1
+    };
+    const Case cases[] = {{"one byte each", -1}, {"wide in the first stretch", 5},
+        {"wide in the last stretch", size - 1}, {"wide at a stretch's start", qsizetype(3) << 20}};
+    for (const Case& c : cases) {
+        QString expected = latin;
+        if (c.wideAt >= 0)
+            expected[c.wideAt] = QChar(0x4E16);
+        const CompactText text(expected);
+        EXPECT_EQ(text.isLatin1(), c.wideAt < 0) << c.name;
+        EXPECT_EQ(text.size(), size) << c.name;
+        EXPECT_TRUE(text.toString() == expected) << c.name;
+    }
+}
+
 } // namespace
 } // namespace tovanel

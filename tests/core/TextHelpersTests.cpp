@@ -239,3 +239,59 @@ TEST(CanonicallyEqualTexts, AgreesWithTheWholeTextsNfcForms)
         ASSERT_EQ(canonicallyEqualTexts(a, b), equal) << a.toStdString() << " / " << b.toStdString();
     }
 }
+
+// Against a text held one byte a character, the answer is the one the widened text gives: for differences at the
+// start, inside and past a long common head (which is compared sixteen characters at a time), with a combining mark
+// of the other text just after the common part, and for lengths that differ.
+TEST(CanonicallyEqualTexts, AgainstALatin1TextAgreesWithItsWidenedForm)
+{
+    const auto check = [](const QString& a, const QByteArray& latin1) {
+        const QLatin1StringView b(latin1.constData(), latin1.size());
+        const bool widened = canonicallyEqualTexts(a, QString(b));
+        ASSERT_EQ(canonicallyEqualTexts(a, b), widened) << a.toStdString() << " / " << latin1.toStdString();
+        ASSERT_EQ(widened, a.normalized(QString::NormalizationForm_C) == QString(b)) << a.toStdString();
+    };
+    const QString heads[] = {QString(), QStringLiteral("x"), QString(15, QLatin1Char('x')),
+        QString(16, QLatin1Char('y')), QString(4099, QLatin1Char('z'))};
+    struct Case {
+        const char16_t* a;
+        const char* b; // Latin-1
+    };
+    const Case cases[] = {
+        {u"", ""},
+        {u"abc", "abc"},
+        {u"abc", "abd"},
+        {u"café", "café"},
+        {u"cafés", "cafés"},
+        {u"cafés", "cafes"},
+        {u"Å", "Å"},
+        {u"Å!", "Å!"},
+        {u"é", "e"},
+        {u"ab", "abc"},
+        {u"abc", "ab"},
+        {u"世", "x"},
+    };
+    for (const QString& head : heads) {
+        for (const Case& c : cases) {
+            const QString a = QString::fromUtf16(c.a);
+            const QByteArray b(c.b);
+            check(head + a, head.toLatin1() + b);
+            check(head + a + head, head.toLatin1() + b + head.toLatin1());
+        }
+    }
+    const char16_t alphabet[] = {u'a', u'e', 0x00E9, 0x00C5, 0x0301, 0x030A, 0x212B, 0x4E16};
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> pick(0, int(std::size(alphabet)) - 1);
+    for (int round = 0; round < 3000; ++round) {
+        QString a = QString(round % 40, QLatin1Char('q'));
+        for (int i = 0; i < round % 7 + 1; ++i)
+            a.append(QChar(alphabet[pick(random)]));
+        QString b = a.normalized(QString::NormalizationForm_C);
+        if (round % 2 == 0)
+            b[qsizetype(round) % b.size()] = QLatin1Char('e');
+        for (QChar& c : b)
+            if (c.unicode() > 0xFF)
+                c = QLatin1Char('a');
+        check(a, b.toLatin1());
+    }
+}

@@ -58,6 +58,42 @@ TEST_F(EditsTest, ContentEditsReclassifyAndCanBeUndone)
     EXPECT_EQ(database->callsNamed("setContent")[0].text, QStringLiteral("plain words"));
 }
 
+// A long item held one byte a character: an edit that is only another form of the same characters records nothing,
+// a real one is classified from its scanned prefix and written as typed, and Undo writes the old text back.
+TEST_F(EditsTest, ALongTextsEditIsComparedClassifiedAndWrittenExactly)
+{
+    useDatabase();
+    const QString body = QStringLiteral("caf\u00E9 au lait\n").repeated(20'000);
+    ClipboardEntry item = textEntry("x", 1);
+    item.text = body;
+    fill({item});
+    ASSERT_TRUE(store->entries()[0].text.isLatin1());
+
+    QString decomposed = body;
+    decomposed.replace(QStringLiteral("\u00E9"), QStringLiteral("e\u0301"));
+    EXPECT_TRUE(store->editContent(item.id, decomposed, false));
+    EXPECT_TRUE(store->undoStack().isEmpty());
+    EXPECT_TRUE(store->entries()[0].text == body);
+
+    const QString edited = QStringLiteral("#include <v>\nint f() { return 1; }\n") + body + QStringLiteral("\u4E16");
+    EXPECT_TRUE(store->editContent(item.id, edited, false));
+    const ClipboardEntry& now = store->entries()[0];
+    EXPECT_EQ(now.kind, ClipboardContentType::Code);
+    EXPECT_EQ(now.codeLanguage, QStringLiteral("C++"));
+    EXPECT_EQ(now.lineCount, 20'003);
+    EXPECT_TRUE(now.text == edited);
+    settle();
+    ASSERT_EQ(database->callsNamed("setContent").size(), 1);
+    EXPECT_TRUE(database->callsNamed("setContent")[0].text == edited);
+
+    store->undo();
+    EXPECT_TRUE(store->entries()[0].text == body);
+    EXPECT_EQ(store->entries()[0].kind, ClipboardContentType::Text);
+    settle();
+    ASSERT_EQ(database->callsNamed("setContent").size(), 2);
+    EXPECT_TRUE(database->callsNamed("setContent")[1].text == body);
+}
+
 TEST_F(EditsTest, ImagesAreNotEditedAndBlankTextDeletesUndoably)
 {
     ClipboardEntry image = imageEntry("i.png", 2);
