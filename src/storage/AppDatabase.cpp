@@ -1,5 +1,6 @@
 #include "storage/AppDatabase.h"
 
+#include "platform/ConcurrentPool.h"
 #include "platform/Log.h"
 #include "storage/DatabaseFiles.h"
 #include "storage/SchemaMigrations.h"
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cmath>
 #include <sqlite3.h>
 
@@ -47,6 +49,11 @@ StorageResult<std::shared_ptr<AppDatabase>> AppDatabase::open(
     DatabaseConfiguration configuration;
     configuration.foreignKeys = true;
     configuration.busyTimeoutSeconds = 5.0;
+    // A large history's start-up read is bound by SQLCipher opening its pages, each range on a reader connection of
+    // its own (see ClipPageReader), while threads without a reader decode what was read: on a machine of many cores
+    // about two pool threads in three read. Readers are opened only when wanted and give their caches back after it.
+    configuration.maximumReaderCount
+        = std::max(configuration.maximumReaderCount, ConcurrentPool::shared().threadCount() * 2 / 3 + 2);
     configuration.prepareConnection
         = [fileKey](DatabaseConnection& connection) { return prepareConnection(connection, fileKey); };
     auto pool = DatabasePool::open(path, std::move(configuration));

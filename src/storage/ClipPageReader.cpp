@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 namespace tovanel {
@@ -29,8 +32,8 @@ constexpr qint64 kChosenRowGap = 32;
 
 using Part = std::optional<StorageResult<SealedClipPage>>;
 
-// A part read on its own thread, put in page order there and, when asked, decoded there too: what is left for one
-// thread is a merge.
+// A part put in page order and, when asked, decoded: what is left for one thread once every part is settled is a
+// merge.
 void settle(Part& part, const ClipPageReader::AheadDecoding* ahead)
 {
     if (*part) {
@@ -40,6 +43,78 @@ void settle(Part& part, const ClipPageReader::AheadDecoding* ahead)
         }
     }
 }
+
+// Settles each part as soon as it is read, on a pool thread other than its reader's: the readers are few (they hold
+// database connections) and go straight on to their next part, while the threads they leave free sort and decode
+// what was read. Each part read posts one utility item that settles a part waiting for it; the caller settles those
+// still waiting when the reading is done, and waits for those in progress. An item that runs after every part was
+// taken finds none and touches nothing but the shared state, which it keeps alive.
+class PartSettling {
+public:
+    PartSettling(std::vector<Part>& parts, const ClipPageReader::AheadDecoding* ahead)
+        : m_shared(std::make_shared<Shared>())
+        , m_parts(parts)
+        , m_ahead(ahead)
+    { }
+    PartSettling(const PartSettling&) = delete;
+    PartSettling& operator=(const PartSettling&) = delete;
+    // Whatever left the reading early, no item of this settling may touch the parts once they are gone.
+    ~PartSettling() { finish(); }
+
+    // The part at the index is read: settled on the pool.
+    void partRead(size_t index)
+    {
+        {
+            const std::lock_guard lock(m_shared->mutex);
+            m_shared->waiting.push_back(index);
+            ++m_shared->read;
+        }
+        ConcurrentPool::shared().post(Priority::Utility,
+            [shared = m_shared, parts = &m_parts, ahead = m_ahead] { settleOne(*shared, *parts, ahead); });
+    }
+
+    // Every part read so far settled, on this thread or on the pool.
+    void finish()
+    {
+        while (settleOne(*m_shared, m_parts, m_ahead)) { }
+        std::unique_lock lock(m_shared->mutex);
+        m_shared->done.wait(lock, [this] { return m_shared->settled == m_shared->read; });
+    }
+
+private:
+    struct Shared {
+        std::mutex mutex;
+        std::condition_variable done;
+        std::vector<size_t> waiting;
+        size_t read = 0;
+        size_t settled = 0;
+    };
+
+    // Settles one waiting part; whether there was one.
+    static bool settleOne(Shared& shared, std::vector<Part>& parts, const ClipPageReader::AheadDecoding* ahead)
+    {
+        size_t index = 0;
+        {
+            const std::lock_guard lock(shared.mutex);
+            if (shared.waiting.empty()) {
+                return false;
+            }
+            index = shared.waiting.back();
+            shared.waiting.pop_back();
+        }
+        settle(parts[index], ahead);
+        {
+            const std::lock_guard lock(shared.mutex);
+            ++shared.settled;
+        }
+        shared.done.notify_all();
+        return true;
+    }
+
+    std::shared_ptr<Shared> m_shared;
+    std::vector<Part>& m_parts;
+    const ClipPageReader::AheadDecoding* m_ahead;
+};
 
 // The parts' pages, and the rows they hold; the first part's failure.
 StorageResult<std::vector<SealedClipPage>> pagesOf(std::vector<Part>& parts, qsizetype& rows)
@@ -118,6 +193,7 @@ StorageResult<std::optional<SealedClipPage>> ClipPageReader::readWholeTableInRan
         // Equal rowid spans; the last range ends at the greatest rowid.
         const quint64 span = static_cast<quint64>(last.value()) - static_cast<quint64>(first.value());
         std::vector<Part> parts(static_cast<size_t>(ranges));
+        PartSettling settling(parts, ahead);
         threads.parallelForInSteps(
             ranges, workers,
             [&](int range) {
@@ -129,9 +205,10 @@ StorageResult<std::optional<SealedClipPage>> ClipPageReader::readWholeTableInRan
                 auto& part = parts[static_cast<size_t>(range)];
                 part = pool.readSync(
                     [&](DatabaseConnection& db) { return readRowidRange(db, from, to, rows / ranges); });
-                settle(part, ahead);
+                settling.partRead(static_cast<size_t>(range));
             },
             Priority::Utility);
+        settling.finish();
 
         auto after = integerOf(QStringLiteral("PRAGMA data_version"));
         if (!after) {
@@ -170,6 +247,7 @@ StorageResult<std::optional<SealedClipPage>> ClipPageReader::readChosenRows(
         std::clamp<qint64>(total / kRowsPerRangeRead, 1, static_cast<qint64>(workers) * kRangesPerThread));
     std::vector<Part> parts(static_cast<size_t>(slices));
     std::atomic<bool> exact {true};
+    PartSettling settling(parts, ahead);
     threads.parallelForInSteps(
         slices, workers,
         [&](int slice) {
@@ -188,9 +266,10 @@ StorageResult<std::optional<SealedClipPage>> ClipPageReader::readChosenRows(
                 }
                 return page;
             });
-            settle(part, ahead);
+            settling.partRead(static_cast<size_t>(slice));
         },
         Priority::Utility);
+    settling.finish();
     qsizetype read = 0;
     auto sorted = pagesOf(parts, read);
     if (!sorted) {

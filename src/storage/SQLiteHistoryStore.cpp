@@ -217,9 +217,14 @@ StorageFuture<SQLiteHistoryStore::LoadedPage> SQLiteHistoryStore::loadPageWithFa
                 return page.error();
             }
             pool.releaseIdleReaderMemory();
-            return LoadedPage {page.value().takeEntries(
+            LoadedPage loaded {page.value().takeEntries(
                                    key, SealedClipPage::kParallelDecodeThreshold, SealedClipPage::kDecodeChunkSize),
                 page.value().holdsEveryRow(), page.value().anyPlaintext()};
+            // Freeing a large page's packed bytes and spent items took as long as a tenth of its read, on the one
+            // thread the items wait for: it is left to the pool.
+            ConcurrentPool::shared().post(Priority::Background,
+                [spent = std::make_shared<SealedClipPage>(std::move(page).value())]() mutable { spent.reset(); });
+            return loaded;
         });
 }
 

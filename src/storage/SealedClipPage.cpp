@@ -734,6 +734,8 @@ QList<ClipboardEntry> SealedClipPage::takeEntries(
             }
         });
     });
+    // The moved-from items are freed with the page, which its reader may leave to another thread.
+    m_spent = std::move(m_ahead);
     m_ahead.clear();
     return items;
 }

@@ -158,6 +158,8 @@ private:
     // The items decoded ahead, by the parts they were decoded in (one part until pages are merged); every row has one
     // or none does.
     std::vector<std::vector<ClipboardEntry>> m_ahead;
+    // The items once decoded ahead, moved out by takeEntries.
+    std::vector<std::vector<ClipboardEntry>> m_spent;
     bool m_anyPlaintext = false;
     qint64 m_tableRows = -1;
 };

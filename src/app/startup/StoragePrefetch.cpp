@@ -73,14 +73,21 @@ LaunchRowsFuture readLaunchRows(SQLiteHistoryStore& store, int limit)
                 return std::make_shared<StorageResult<LaunchRows>>(page.error());
             }
             SQLiteHistoryStore::LoadedPage read = std::move(page).value();
+            // The items' ids are counted and their blob files named at once, each a pass over every item that the
+            // items wait for; both only read the list, which they share.
+            ClipboardStore::LoadedHistory history;
             QSet<QString> names;
-            if (read.holdsEveryRow) {
-                const QStringList named = blobNamesOfEntries(read.entries);
-                names = QSet<QString>(named.begin(), named.end());
-            }
+            ConcurrentPool::shared().parallelFor(read.holdsEveryRow ? 2 : 1, [&](int pass) {
+                if (pass == 0) {
+                    history = ClipboardStore::LoadedHistory::counted(read.entries);
+                } else {
+                    const QStringList named = blobNamesOfEntries(read.entries);
+                    names = QSet<QString>(named.begin(), named.end());
+                }
+            });
+            read.entries.clear(); // the history's list is left the only holder of the items
             return std::make_shared<StorageResult<LaunchRows>>(
-                LaunchRows {ClipboardStore::LoadedHistory::counted(std::move(read.entries)), read.holdsEveryRow,
-                    read.anyPlaintext, std::move(names)});
+                LaunchRows {std::move(history), read.holdsEveryRow, read.anyPlaintext, std::move(names)});
         });
 }
 
