@@ -73,6 +73,23 @@ protected:
         return {};
     }
 
+    // The page of a text item alone in the history beside another, with its editable preview; null (and a failure
+    // recorded) when the page shows no editor, or one of the wrong mode for the text's length.
+    EditableClipPreview* openEditablePage(const ClipboardEntry& entry)
+    {
+        setHistory({entry, item("other")});
+        drainMainThread();
+        model->notes().openDetail(entry.id);
+        drainMainThread();
+        EditableClipPreview* preview = page->body()->preview();
+        ContentEditorField* field = preview ? preview->preview()->textEditor() : nullptr;
+        EXPECT_NE(field, nullptr);
+        if (!field)
+            return nullptr;
+        EXPECT_EQ(field->isLargeMode(), entry.text.size() > 64000);
+        return field->isLargeMode() == (entry.text.size() > 64000) ? preview : nullptr;
+    }
+
     bool listShown() const { return root->list()->isVisibleTo(root); }
     bool pageShown() const { return page->body()->isVisibleTo(root) && page->topBar()->isVisibleTo(root); }
 
@@ -303,16 +320,10 @@ TEST_F(DetailPageTest, TheContentEditorTypesUndoesAndCommitsInBothModes)
     for (const int lines : {600, 9000}) {
         const QString text = longText(lines);
         const ClipboardEntry entry = item(text);
-        setHistory({entry, item("other")});
-        drainMainThread();
-        model->notes().openDetail(entry.id);
-        drainMainThread();
-        EditableClipPreview* preview = page->body()->preview();
-        ASSERT_NE(preview, nullptr);
-        ContentEditorField* field = preview->preview()->textEditor();
-        ASSERT_NE(field, nullptr);
         const char* mode = text.size() > 64000 ? "large" : "normal";
-        ASSERT_EQ(field->isLargeMode(), text.size() > 64000) << mode;
+        EditableClipPreview* preview = openEditablePage(entry);
+        ASSERT_NE(preview, nullptr) << mode;
+        ContentEditorField* field = preview->preview()->textEditor();
 
         key(Qt::Key_E, Qt::ControlModifier);
         drainMainThread();
@@ -352,16 +363,9 @@ TEST_F(DetailPageTest, UndoInANewEditStopsAtTheTextAsLastSavedInBothModes)
     for (const int lines : {600, 9000}) {
         const QString text = longText(lines);
         const ClipboardEntry entry = item(text);
-        setHistory({entry, item("other")});
-        drainMainThread();
-        model->notes().openDetail(entry.id);
-        drainMainThread();
-        EditableClipPreview* preview = page->body()->preview();
-        ASSERT_NE(preview, nullptr);
-        ContentEditorField* field = preview->preview()->textEditor();
-        ASSERT_NE(field, nullptr);
         const char* mode = text.size() > 64000 ? "large" : "normal";
-        ASSERT_EQ(field->isLargeMode(), text.size() > 64000) << mode;
+        EditableClipPreview* preview = openEditablePage(entry);
+        ASSERT_NE(preview, nullptr) << mode;
         // The texts are long: a mismatch tells its end.
         const auto ends = [&](const QString& shown, const char* typed) {
             const QString wanted = text + QString::fromLatin1(typed);
