@@ -15,6 +15,7 @@ void GridShowSpan::install(QAbstractScrollArea& grid)
 GridShowSpan::GridShowSpan(QAbstractScrollArea& grid)
     : QObject(&grid)
     , m_grid(grid)
+    , m_viewport(grid.viewport())
 {
     grid.installEventFilter(this);
     grid.viewport()->installEventFilter(this);
@@ -27,7 +28,7 @@ bool GridShowSpan::eventFilter(QObject* watched, QEvent* event)
         && perflog::enabled()) {
         perflog::open(QStringLiteral("grid"));
         m_awaitingFrame = true;
-    } else if (watched == m_grid.viewport() && event->type() == QEvent::Paint && m_awaitingFrame) {
+    } else if (watched == m_viewport && event->type() == QEvent::Paint && m_awaitingFrame) {
         m_awaitingFrame = false;
         perflog::firstFrame();
     }

@@ -21,6 +21,9 @@ private:
     explicit GridShowSpan(QAbstractScrollArea& grid);
 
     QAbstractScrollArea& m_grid;
+    // The viewport watched, kept apart from the grid: its events come while the grid is being destroyed too, when the
+    // grid can no longer be asked for it.
+    const QObject* m_viewport;
     bool m_awaitingFrame = false;
 };
 

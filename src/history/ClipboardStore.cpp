@@ -654,9 +654,11 @@ void ClipboardStore::deleteEntry(const QUuid& id)
     if (index < 0) {
         return;
     }
+    // The id may be a reference into the list itself, gone with the entry.
     ClipboardEntry removed = takeEntryAt(index);
-    pushUndo(Deletion {removed, index});
-    m_writeThrough.deleteClipsKeepingBlobs({id});
+    const QUuid removedID = removed.id;
+    pushUndo(Deletion {std::move(removed), index});
+    m_writeThrough.deleteClipsKeepingBlobs({removedID});
     scheduleSave();
 }
 

@@ -150,6 +150,7 @@ struct FakeCompositor::State {
     Globals globals;
     wl_display* display = nullptr;
     int taskFd = -1;
+    wl_event_source* taskSource = nullptr;
     std::thread thread;
     std::mutex mutex;
     std::deque<std::function<void()>> tasks;
@@ -528,7 +529,7 @@ FakeCompositor::FakeCompositor(Globals globals)
     }
 
     state.taskFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    wl_event_loop_add_fd(
+    state.taskSource = wl_event_loop_add_fd(
         wl_display_get_event_loop(state.display), state.taskFd, WL_EVENT_READABLE,
         [](int fd, uint32_t, void* data) {
             eventfd_t value = 0;
@@ -546,6 +547,8 @@ FakeCompositor::FakeCompositor(Globals globals)
             writer.join();
         }
         wl_display_destroy_clients(state.display);
+        // The display's loop frees no source still in it.
+        wl_event_source_remove(state.taskSource);
         wl_display_destroy(state.display);
         close(state.taskFd);
     });
