@@ -503,15 +503,8 @@ TEST_F(AccessibilityEndToEnd, TheTrayMenusEntriesReadByTitleWithTheirKeysAndKeep
         themed.setDefault(QStringLiteral("hasCompletedOnboarding"), DefaultsValue(true));
         TovanelProcess tovanel(themed, environment());
         ASSERT_TRUE(tovanel.start());
-        quint64 icon = 0;
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                const QList<quint64> windows = visibleWindowsOf(tovanel.pid());
-                icon = windows.isEmpty() ? 0 : windows.first();
-                return icon != 0;
-            },
-            20000))
-            << "no status item in the tray";
+        const quint64 icon = waitForFirstWindowOf(tovanel.pid(), 20000);
+        ASSERT_NE(icon, 0u) << "no status item in the tray";
         // The tray lays its icons out again as one comes: the icon's place once it holds still.
         std::optional<QRect> area;
         waitUntil(

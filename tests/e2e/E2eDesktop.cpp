@@ -217,6 +217,19 @@ std::optional<QRect> windowGeometry(quint64 window)
     return QRect(x, y, attributes.width, attributes.height);
 }
 
+quint64 waitForFirstWindowOf(qint64 pid, int timeoutMs)
+{
+    quint64 first = 0;
+    waitUntil(
+        [&] {
+            const QList<quint64> windows = visibleWindowsOf(pid);
+            first = windows.isEmpty() ? 0 : windows.first();
+            return first != 0;
+        },
+        timeoutMs);
+    return first;
+}
+
 bool waitUntilWindowPlaced(quint64 window, int timeoutMs)
 {
     std::optional<QRect> previous;

@@ -49,6 +49,8 @@ std::optional<QString> xdotool(const QStringList& arguments, int timeoutMs = 100
 
 // The visible windows of a process, as xdotool finds them by _NET_WM_PID.
 QList<quint64> visibleWindowsOf(qint64 pid);
+// The first visible window of a process once it has one within the time (a tray-only start: its status item), else 0.
+quint64 waitForFirstWindowOf(qint64 pid, int timeoutMs);
 // A window's place on the screen.
 std::optional<QRect> windowGeometry(quint64 window);
 // Whether the window is shown, framed by the window manager and at rest (two readings of its place agree) within the

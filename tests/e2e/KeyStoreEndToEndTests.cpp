@@ -282,15 +282,8 @@ TEST_F(KeyStoreEndToEnd, ASecretServiceThatNeverAnswersDoesNotHoldUpTheTrayOrThe
     ASSERT_TRUE(tovanel.start());
 
     // The status item shows and its menu opens while the key store holds the first call unanswered.
-    quint64 icon = 0;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            const QList<quint64> windows = visibleWindowsOf(tovanel.pid());
-            icon = windows.isEmpty() ? 0 : windows.first();
-            return icon != 0;
-        },
-        3000))
-        << "no status item in the tray";
+    const quint64 icon = waitForFirstWindowOf(tovanel.pid(), 3000);
+    ASSERT_NE(icon, 0u) << "no status item in the tray";
     ASSERT_TRUE(waitUntil([&] { return silent.calls().size() > 1; }, 3000))
         << silent.calls().join(QLatin1Char('\n')).toStdString();
     const std::optional<QRect> place = windowGeometry(icon);

@@ -180,15 +180,8 @@ TEST_F(PopupHotKeyEndToEnd, WithKeepOnTopFromTheTrayAClickElsewhereLeavesThePane
     ASSERT_TRUE(launch(tovanel, source)) << tovanel.logText().toStdString();
 
     // The status item is tovanel's one visible window; its menu turns Keep on Top on.
-    quint64 icon = 0;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            const QList<quint64> windows = visibleWindowsOf(tovanel.pid());
-            icon = windows.isEmpty() ? 0 : windows.first();
-            return icon != 0;
-        },
-        20000))
-        << "no status item in the tray";
+    const quint64 icon = waitForFirstWindowOf(tovanel.pid(), 20000);
+    ASSERT_NE(icon, 0u) << "no status item in the tray";
     const std::optional<QRect> iconFrame = windowGeometry(icon);
     ASSERT_TRUE(iconFrame);
     clickAt(iconFrame->center(), 3);

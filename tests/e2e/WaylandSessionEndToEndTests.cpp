@@ -228,6 +228,14 @@ protected:
         return environment;
     }
 
+    // `tovanel --toggle` as a compositor binding runs it: whether it reached the running instance and left cleanly.
+    static bool runToggle(const TovanelHome& home)
+    {
+        TovanelProcess later(home, session());
+        return later.start({QStringLiteral("--toggle")}) && waitUntil([&] { return !later.running(); }, 15000)
+            && later.exitCode() == 0;
+    }
+
     // Starts tovanel and waits until it captures: a copy marked transient, made until one is reported gated.
     static bool launchUntilCapturing(TovanelProcess& tovanel, QString* why)
     {
@@ -301,11 +309,7 @@ TEST_F(WaylandSessionEndToEnd, TheToggleCommandShowsAndHidesThePopupAndReturnPas
     ASSERT_TRUE(launchUntilCapturing(tovanel, &why)) << why.toStdString();
     ASSERT_TRUE(editor.focus());
 
-    const auto toggle = [&home] {
-        TovanelProcess later(home, session());
-        return later.start({QStringLiteral("--toggle")}) && waitUntil([&] { return !later.running(); }, 15000)
-            && later.exitCode() == 0;
-    };
+    const auto toggle = [&home] { return runToggle(home); };
     // Shown with the keyboard, then hidden with the keyboard back in the native window.
     ASSERT_TRUE(toggle());
     ASSERT_TRUE(waitForActiveWindowOf(tovanel.pid())) << tovanel.logText().toStdString();
@@ -353,11 +357,7 @@ TEST_F(WaylandSessionEndToEnd, APasteStrokeTheDesktopBindsToTheToggleIsToldAndDo
     QString why;
     ASSERT_TRUE(launchUntilCapturing(tovanel, &why)) << why.toStdString();
     ASSERT_TRUE(terminal.focus());
-    const auto toggle = [&home] {
-        TovanelProcess later(home, session());
-        return later.start({QStringLiteral("--toggle")}) && waitUntil([&] { return !later.running(); }, 15000)
-            && later.exitCode() == 0;
-    };
+    const auto toggle = [&home] { return runToggle(home); };
     ASSERT_TRUE(toggle());
     ASSERT_TRUE(waitForActiveWindowOf(tovanel.pid())) << tovanel.logText().toStdString();
     const int from = static_cast<int>(tovanel.lines().size());
@@ -402,11 +402,7 @@ TEST_F(WaylandSessionEndToEnd, PastesIntoXtermLandAfterTovanelsOwnPasteHoldsTheC
     TovanelProcess tovanel(home, session());
     QString why;
     ASSERT_TRUE(launchUntilCapturing(tovanel, &why)) << why.toStdString();
-    const auto toggle = [&home] {
-        TovanelProcess later(home, session());
-        return later.start({QStringLiteral("--toggle")}) && waitUntil([&] { return !later.running(); }, 15000)
-            && later.exitCode() == 0;
-    };
+    const auto toggle = [&home] { return runToggle(home); };
     // Opens the popup over the window in front, picks the item by its words and pastes it with Return.
     const auto paste = [&](const QString& words) {
         if (!toggle() || !waitForActiveWindowOf(tovanel.pid())) {
