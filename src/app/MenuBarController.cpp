@@ -41,6 +41,7 @@
 #include "platform/WindowFocus.h"
 #include "platform/linux/DesktopEntryIndex.h"
 #include "platform/linux/DesktopOpener.h"
+#include "platform/linux/X11DisplayLoss.h"
 #include "popup/model/PopupModel.h"
 #include "popup/views/PopupPanel.h"
 #include "settings/AppSettings.h"
@@ -364,7 +365,8 @@ OnboardingWindowController& MenuBarController::onboardingWindow()
 void MenuBarController::prewarmPopup()
 {
     PopupPresenter* presenter = m_popupHost->existingPresenter();
-    if (!presenter)
+    // With the display gone the process is finishing: a panel built now would write to the lost connection.
+    if (!presenter || X11DisplayLoss::happened())
         return;
     presenter->prewarm();
     ConcurrentPool::shared().post(Priority::Utility, [] { warmRowTimestampFormats(); });

@@ -4,6 +4,7 @@
 #include "platform/linux/X11DisplayLoss.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QThread>
@@ -18,6 +19,24 @@ namespace {
 
 DisplayLossExit* gInstance = nullptr;
 QtMessageHandler gPreviousHandler = nullptr;
+
+// The finish of a loss met on another thread, posted ahead of every event already waiting: those (a history's rows
+// read in, the popup's panel built after them) would go on using the lost connection, and Xlib crashed in them.
+class Finisher final : public QObject {
+public:
+    static constexpr QEvent::Type kFinish = QEvent::Type(QEvent::User + 0x7F1);
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() != kFinish)
+            return QObject::event(event);
+        if (gInstance != nullptr)
+            gInstance->finish();
+        return true;
+    }
+};
+
+Finisher* gFinisher = nullptr;
 
 bool onMainThread()
 {
@@ -46,15 +65,10 @@ DisplayLossExit::DisplayLossExit(Steps steps)
     gInstance = this;
     gPreviousHandler = qInstallMessageHandler(handleQtMessage);
     // A loss met on one of our connections, on its thread: the main thread finishes.
-    X11DisplayLoss::setHandler([] {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [] {
-                if (gInstance != nullptr) {
-                    gInstance->finish();
-                }
-            },
-            Qt::QueuedConnection);
+    gFinisher = new Finisher;
+    X11DisplayLoss::setHandler([finisher = QPointer<Finisher>(gFinisher)] {
+        if (finisher)
+            QCoreApplication::postEvent(finisher, new QEvent(Finisher::kFinish), Qt::HighEventPriority);
     });
     // Qt's own Xlib display reports its loss the same way instead of ending the process from whichever thread met it.
     if (const auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -66,6 +80,8 @@ DisplayLossExit::DisplayLossExit(Steps steps)
 DisplayLossExit::~DisplayLossExit()
 {
     X11DisplayLoss::setHandler({});
+    delete gFinisher;
+    gFinisher = nullptr;
     qInstallMessageHandler(gPreviousHandler);
     gPreviousHandler = nullptr;
     gInstance = nullptr;
