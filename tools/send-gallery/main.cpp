@@ -66,7 +66,7 @@ private:
 class NoDialogs final : public SaveDialogs {
 public:
     std::optional<QString> saveFile(QWidget*, const QString&) override { return std::nullopt; }
-    std::optional<QString> chooseFolder(QWidget*, int) override { return std::nullopt; }
+    std::optional<QString> chooseFolder(QWidget*, int, Counting) override { return std::nullopt; }
 };
 
 bool save(const QImage& picture, const QString& path)

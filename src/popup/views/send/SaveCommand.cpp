@@ -1,5 +1,6 @@
 #include "popup/views/send/SaveCommand.h"
 
+#include "clipboard/FilePathBytes.h"
 #include "platform/ConcurrentPool.h"
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"
@@ -11,8 +12,11 @@
 #include "popup/views/send/SendHost.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFutureWatcher>
 #include <QPointer>
+
+#include <climits>
 
 namespace tovanel {
 
@@ -42,13 +46,16 @@ SaveCommand::Background poolBackground(QObject* context)
 } // namespace
 
 struct SaveCommand::FolderTask {
+    QList<ClipboardEntry> targets;
+    qsizetype nextTarget = 0; // the target whose plans come next
+    int clips = 0; // targets with something to save
     QString folder;
-    QList<SaveAsExport::Plan> plans;
-    QList<QUuid> planIDs;
+    QList<SaveAsExport::Plan> plans; // one a file
+    QList<QUuid> planIDs; // the clip of each plan
     QList<std::optional<QString>> names; // filled on the pool
     qsizetype next = 0;
     QList<QUuid> targetIDs;
-    QList<QUuid> failedIDs;
+    QList<QUuid> failedIDs; // each failed clip once
 };
 
 SaveCommand::SaveCommand(SendHost& host, SaveDialogs& dialogs, SaveAsExport::BlobReader readBlob, QObject* parent)
@@ -70,6 +77,8 @@ void SaveCommand::saveToFile(const ClipboardEntry& entry)
     const QList<ClipboardEntry> targets = m_host.model().actionTargets().actionTargetEntries(entry.id);
     if (targets.size() >= 2)
         saveToFolder(targets);
+    else if (ItemFiles::keepsList(entry))
+        saveToFolder({entry});
     else
         saveSingle(entry);
 }
@@ -113,25 +122,59 @@ void SaveCommand::saveSingle(const ClipboardEntry& entry)
 void SaveCommand::saveToFolder(const QList<ClipboardEntry>& targets)
 {
     auto task = std::make_shared<FolderTask>();
-    for (const ClipboardEntry& target : targets) {
+    task->targets = targets;
+    for (const ClipboardEntry& target : targets)
         task->targetIDs.append(target.id);
+    collectPlans(task);
+}
+
+void SaveCommand::collectPlans(const std::shared_ptr<FolderTask>& task)
+{
+    while (task->nextTarget < task->targets.size()) {
+        const ClipboardEntry target = task->targets.at(task->nextTarget++);
+        if (ItemFiles::keepsList(target) && m_loadFiles) {
+            // A list of files: read on the pool, one plan a file, before the folder is asked for.
+            QPointer<SaveCommand> self(this);
+            m_loadFiles(target, [self, task, id = target.id](const QList<QByteArray>& paths) {
+                if (!self)
+                    return;
+                for (const QByteArray& path : paths) {
+                    task->plans.append(SaveAsExport::filePlan(path));
+                    task->planIDs.append(id);
+                }
+                task->clips += paths.isEmpty() ? 0 : 1;
+                self->collectPlans(task);
+            });
+            return;
+        }
         if (std::optional<SaveAsExport::Plan> plan = SaveAsExport::plan(target)) {
             task->plans.append(*plan);
             task->planIDs.append(target.id);
+            task->clips += 1;
         }
     }
+    chooseFolder(task);
+}
+
+void SaveCommand::chooseFolder(const std::shared_ptr<FolderTask>& task)
+{
     if (task->plans.isEmpty()) {
         showNothingToSave();
         return;
     }
     const qsizetype count = task->plans.size();
     logSave(QStringLiteral("saveToFile: count=%1 folder-save").arg(count));
-    const std::optional<QString> folder = m_dialogs.chooseFolder(m_host.panel(), static_cast<int>(count));
+    // One clip of several files counts its files; marked clips count themselves.
+    const bool oneClip = task->targets.size() == 1;
+    const std::optional<QString> folder = m_dialogs.chooseFolder(m_host.panel(),
+        static_cast<int>(std::min<qsizetype>(oneClip ? count : task->clips, INT_MAX)),
+        oneClip ? SaveDialogs::Counting::files : SaveDialogs::Counting::clips);
     if (!folder)
         return;
     task->folder = *folder;
 
     QStringList suggested;
+    suggested.reserve(count);
     for (const SaveAsExport::Plan& plan : std::as_const(task->plans))
         suggested.append(plan.suggestedName);
     QPointer<SaveCommand> self(this);
@@ -154,23 +197,30 @@ void SaveCommand::runNextJob(const std::shared_ptr<FolderTask>& task)
         return;
     }
     const qsizetype index = task->next++;
+    // A clip's files are its jobs one after another: each failed clip is kept once.
+    const auto failed = [task, index] {
+        const QUuid& id = task->planIDs.at(index);
+        if (task->failedIDs.isEmpty() || task->failedIDs.last() != id)
+            task->failedIDs.append(id);
+    };
     const std::optional<QString> name = task->names.value(index);
     if (!name) {
-        task->failedIDs.append(task->planIDs.at(index));
+        failed();
         runNextJob(task);
         return;
     }
-    const QString destination = task->folder + QLatin1Char('/') + *name;
+    // The name's own bytes: a file's name that is not UTF-8 is saved under the same bytes.
+    const QByteArray destination = QFile::encodeName(task->folder) + '/' + FilePathBytes::unescaped(*name);
     const SaveAsExport::Payload payload = task->plans.at(index).payload;
     const SaveAsExport::BlobReader readBlob = m_readBlob;
     QPointer<SaveCommand> self(this);
     m_background(
         [payload, destination, readBlob] { return SaveAsExport::writePayload(payload, destination, readBlob); },
-        [self, task, index](bool saved) {
+        [self, task, failed](bool saved) {
             if (!self)
                 return;
             if (!saved)
-                task->failedIDs.append(task->planIDs.at(index));
+                failed();
             self->runNextJob(task);
         });
 }
