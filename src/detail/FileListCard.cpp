@@ -30,8 +30,9 @@ constexpr double kInset = 4;
 
 QString headerText(qint64 files)
 {
+    const int count = files > INT_MAX ? INT_MAX : int(files);
     //: Detail page of a copy of several files: the title over the list of them
-    return QCoreApplication::translate("FileListCard", "%n Files", nullptr, int(std::min<qint64>(files, INT_MAX)));
+    return QCoreApplication::translate("FileListCard", "%Ln Files", nullptr, count);
 }
 
 } // namespace
@@ -43,8 +44,8 @@ FileListCard::FileListCard(const ClipboardEntry& item, const ItemFiles::Loader& 
     , m_model(new FileListModel(this))
 {
     setObjectName(QStringLiteral("detail.files"));
-    const double s = ViewEnvironment::of(parent).uiScale;
-    m_header = new SectionHeader(headerText(m_expectedRows), 11 * s, SectionHeaderTint::muted, true, this);
+    // The header's size follows the scale the card finds itself in (fit).
+    m_header = new SectionHeader(headerText(m_expectedRows), 11, SectionHeaderTint::muted, true, this);
     m_list = new QListView(this);
     m_list->setObjectName(QStringLiteral("detail.files.list"));
     m_list->setAccessibleName(QCoreApplication::translate("FileListCard", "Files"));
@@ -139,6 +140,7 @@ QSize FileListCard::sizeHint() const
 
 void FileListCard::fit()
 {
+    m_header->setFont(sectionHeaderFont(11 * ViewEnvironment::of(this).uiScale));
     setFixedHeight(sizeHint().height());
     updateGeometry();
     const int top = int(cardTop());
@@ -165,8 +167,9 @@ void FileListCard::paintEvent(QPaintEvent*)
 
 bool FileListCard::event(QEvent* event)
 {
-    // Another interface scale gives the rows another height.
-    if (event->type() == EnvironmentChangeEvent::eventType()) {
+    // Another interface scale gives the rows and the header another height; the page the card is put into may bring
+    // another scale than the one it was made under.
+    if (event->type() == EnvironmentChangeEvent::eventType() || event->type() == QEvent::Show) {
         m_list->doItemsLayout();
         fit();
     }

@@ -63,11 +63,14 @@ QFileDialog* QtSaveDialogs::makeFolderDialog(QWidget* parent, int count, Countin
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly, true);
-    const QString accept = counting == Counting::files
+    QString accept;
+    if (counting == Counting::files) {
         //: Folder save of the files of one clip that holds several: the dialog's default button
-        ? QCoreApplication::translate("tovanel::SaveCommand", "Save %n Files", nullptr, count)
+        accept = QCoreApplication::translate("tovanel::SaveCommand", "Save %n Files", nullptr, count);
+    } else {
         //: Folder save: the dialog's default button
-        : QCoreApplication::translate("tovanel::SaveCommand", "Save %n Clips", nullptr, count);
+        accept = QCoreApplication::translate("tovanel::SaveCommand", "Save %n Clips", nullptr, count);
+    }
     dialog->setLabelText(QFileDialog::Accept, accept);
     // Qt would title a folder chooser "Find Directory", which says nothing of saving.
     dialog->setWindowTitle(accept);
