@@ -7,6 +7,7 @@
 #include "ui/ViewEnvironment.h"
 #include "ui/images/FileIconCache.h"
 
+#include <QAbstractItemView>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -51,7 +52,9 @@ void FileRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
 {
     const ViewEnvironment env = ViewEnvironment::of(option.widget);
     const double s = env.uiScale;
-    const bool chosen = option.state & QStyle::State_Selected;
+    // The chosen file is the view's current row; the list selects nothing.
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    const bool chosen = view && view->currentIndex() == index;
     const QRectF row(option.rect);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);

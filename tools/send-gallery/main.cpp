@@ -98,6 +98,22 @@ bool save(const QImage& picture, const QString& path)
     return ok;
 }
 
+// The dialog in the folder, as it shows once its listing is in; the dialog goes afterwards.
+bool saveDialog(QFileDialog* made, const QString& folder, const QString& path)
+{
+    std::unique_ptr<QFileDialog> dialog(made);
+    dialog->setDirectory(folder);
+    dialog->resize(760, 480);
+    dialog->show();
+    for (int i = 0; i < 20; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+    const bool ok = save(dialog->grab().toImage(), path);
+    dialog->close();
+    return ok;
+}
+
 QImage grabMenu(QMenu& menu)
 {
     menu.popup(QPoint(0, 0));
@@ -185,35 +201,18 @@ bool render(const QString& out, AppTheme theme)
         QFile f(folder.filePath(QString::fromUtf8(name)));
         f.open(QIODevice::WriteOnly);
     }
-    std::unique_ptr<QFileDialog> dialog(QtSaveDialogs::makeFolderDialog(&panel, 3));
-    dialog->setDirectory(folder.path());
-    dialog->resize(760, 480);
-    dialog->show();
-    for (int i = 0; i < 20; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-    ok &= save(dialog->grab().toImage(), out + "/folder-dialog-" + suffix + ".png");
-    dialog->close();
+    ok &= saveDialog(
+        QtSaveDialogs::makeFolderDialog(&panel, 3), folder.path(), out + "/folder-dialog-" + suffix + ".png");
 
     // A clip of three files, two of one name and one named by bytes that are not UTF-8, saved into a folder that
     // holds a file of the first name: the dialog, then the folder afterwards.
-    std::unique_ptr<QFileDialog> filesDialog(QtSaveDialogs::makeFolderDialog(&panel, 3, SaveDialogs::Counting::files));
-    filesDialog->setDirectory(folder.path());
-    filesDialog->resize(760, 480);
-    filesDialog->show();
-    for (int i = 0; i < 20; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-    ok &= save(filesDialog->grab().toImage(), out + "/folder-dialog-files-" + suffix + ".png");
-    filesDialog->close();
+    ok &= saveDialog(QtSaveDialogs::makeFolderDialog(&panel, 3, SaveDialogs::Counting::files), folder.path(),
+        out + "/folder-dialog-files-" + suffix + ".png");
     QTemporaryDir sources;
     const QByteArray root = QFile::encodeName(sources.path());
-    QList<QByteArray> paths {root + "/Report 2025.pdf", root + "/draft/Report 2025.pdf",
-        root
-            + "/Gr\xFC\xDF"
-              "e.txt"};
+    // "Grüße.txt" in Latin-1.
+    const QByteArray latin1 = QByteArray("Gr\xFC\xDF") + "e.txt";
+    QList<QByteArray> paths {root + "/Report 2025.pdf", root + "/draft/Report 2025.pdf", root + '/' + latin1};
     QDir().mkpath(sources.filePath("draft"));
     QList<QUrl> urls;
     for (const QByteArray& path : paths) {
@@ -243,23 +242,12 @@ bool render(const QString& out, AppTheme theme)
     }
     ok &= finished;
     BlobStore::configureShared(std::nullopt, BlobStore::defaultDirectory());
-    std::unique_ptr<QFileDialog> result(QtSaveDialogs::makeSaveDialog(&panel, QString()));
+    QFileDialog* result = QtSaveDialogs::makeSaveDialog(&panel, QString());
     result->setViewMode(QFileDialog::Detail);
-    result->setDirectory(folder.path());
-    result->resize(760, 480);
-    result->show();
-    for (int i = 0; i < 20; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-    ok &= save(result->grab().toImage(), out + "/saved-files-" + suffix + ".png");
-    result->close();
+    ok &= saveDialog(result, folder.path(), out + "/saved-files-" + suffix + ".png");
     // Qt cannot name the file that is not UTF-8: the temporary folders would keep it.
     ::unlink(paths.last().constData());
-    ::unlink((QFile::encodeName(folder.path())
-        + "/Gr\xFC\xDF"
-          "e.txt")
-                 .constData());
+    ::unlink((QFile::encodeName(folder.path()) + '/' + latin1).constData());
     return ok;
 }
 
