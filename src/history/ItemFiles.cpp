@@ -4,6 +4,7 @@
 #include "clipboard/FilePathBytes.h"
 #include "clipboard/RichPasteboardPayload.h"
 #include "platform/ConcurrentPool.h"
+#include "platform/Log.h"
 #include "platform/MainThread.h"
 #include "storage/BlobStore.h"
 
@@ -19,11 +20,14 @@ bool keepsList(const ClipboardEntry& item)
 QList<QByteArray> read(const ClipboardEntry& item, const BlobRead& readBlob)
 {
     if (keepsList(item) && readBlob) {
-        if (const std::optional<QByteArray> blob = readBlob(*item.richBlobFilename)) {
-            QList<QByteArray> paths = FilePathBytes::filePaths(RichPasteboardPayload::decode(*blob));
-            if (!paths.isEmpty())
-                return paths;
-        }
+        const std::optional<QByteArray> blob = readBlob(*item.richBlobFilename);
+        QList<QByteArray> paths
+            = blob ? FilePathBytes::filePaths(RichPasteboardPayload::decode(*blob)) : QList<QByteArray>();
+        if (!paths.isEmpty())
+            return paths;
+        log::Logger(QStringLiteral("files"))
+            .failed(QStringLiteral("Reading the list of a copy of %1 files").arg(EntryTexts::fileCount(item)),
+                blob ? QStringLiteral("its snapshot holds no file") : QStringLiteral("its snapshot cannot be read"));
     }
     if (item.kind != ClipboardContentType::File || item.text.isEmpty())
         return {};

@@ -20,7 +20,7 @@ namespace ItemFiles {
 bool keepsList(const ClipboardEntry& item);
 
 // The files, reading the snapshot's blob through `readBlob` (disk work: off the GUI thread). A list that cannot be
-// read or holds no file gives the item's own path, so the item is never without its first file.
+// read or holds no file gives the item's own path, so the item is never without its first file; the log says so.
 using BlobRead = std::function<std::optional<QByteArray>(const QString& name)>;
 QList<QByteArray> read(const ClipboardEntry& item, const BlobRead& readBlob);
 
