@@ -123,6 +123,37 @@ template<typename Running> double longestStall(Running running)
     return stall;
 }
 
+struct TimedSave {
+    double stall = 0; // the GUI thread's longest stall, ms
+    double elapsed = 0; // from the command to its end, ms
+    double idleStall = 0; // the same timer's longest lateness with nothing to do for as long
+};
+
+// One save of the entry through the command, to its end.
+TimedSave timedSave(SaveCommand& command, const ClipboardEntry& entry)
+{
+    TimedSave timed;
+    bool finished = false;
+    const auto connection = QObject::connect(&command, &SaveCommand::finished, [&finished] { finished = true; });
+    QElapsedTimer clock;
+    clock.start();
+    bool started = false;
+    timed.stall = longestStall([&] {
+        if (!started) {
+            started = true;
+            command.saveToFile(entry);
+        }
+        return !finished;
+    });
+    timed.elapsed = clock.nsecsElapsed() / 1e6;
+    QObject::disconnect(connection);
+    // The same timer with nothing to do, as long: what the machine's load alone costs.
+    QElapsedTimer idle;
+    idle.start();
+    timed.idleStall = longestStall([&] { return idle.elapsed() < timed.elapsed; });
+    return timed;
+}
+
 void BM_FolderSaveOf50SealedImages(benchmark::State& state)
 {
     static Fixture fixture;
@@ -149,25 +180,10 @@ void BM_FolderSaveOf50SealedImages(benchmark::State& state)
         for (const ClipboardEntry& entry : fixture.entries)
             model.actionTargets().toggleMark(entry.id);
 
-        bool finished = false;
-        const auto connection = QObject::connect(&command, &SaveCommand::finished, [&finished] { finished = true; });
-        QElapsedTimer clock;
-        clock.start();
-        bool started = false;
-        const double stall = longestStall([&] {
-            if (!started) {
-                started = true;
-                command.saveToFile(fixture.entries.first());
-            }
-            return !finished;
-        });
-        const double elapsed = clock.nsecsElapsed() / 1e6;
-        QObject::disconnect(connection);
-
-        // The same timer with nothing to do, as long: what the machine's load alone costs.
-        QElapsedTimer idle;
-        idle.start();
-        idleStall = std::max(idleStall, longestStall([&] { return idle.elapsed() < elapsed; }));
+        const TimedSave timed = timedSave(command, fixture.entries.first());
+        const double stall = timed.stall;
+        const double elapsed = timed.elapsed;
+        idleStall = std::max(idleStall, timed.idleStall);
 
         if (QDir(out.path()).entryList(QDir::Files).size() != kImages)
             state.SkipWithError("not every image was written");
@@ -230,23 +246,10 @@ void BM_FolderSaveOfAClipOf10000Files(benchmark::State& state)
     for (auto _ : state) {
         QTemporaryDir out;
         dialogs.folder = out.path();
-        bool finished = false;
-        const auto connection = QObject::connect(&command, &SaveCommand::finished, [&finished] { finished = true; });
-        QElapsedTimer clock;
-        clock.start();
-        bool started = false;
-        const double stall = longestStall([&] {
-            if (!started) {
-                started = true;
-                command.saveToFile(fixture.entry);
-            }
-            return !finished;
-        });
-        const double elapsed = clock.nsecsElapsed() / 1e6;
-        QObject::disconnect(connection);
-        QElapsedTimer idle;
-        idle.start();
-        idleStall = std::max(idleStall, longestStall([&] { return idle.elapsed() < elapsed; }));
+        const TimedSave timed = timedSave(command, fixture.entry);
+        const double stall = timed.stall;
+        const double elapsed = timed.elapsed;
+        idleStall = std::max(idleStall, timed.idleStall);
         if (model.toasts().toast() && !model.toasts().toast()->message.startsWith(QStringLiteral("Saved 10000")))
             state.SkipWithError("not every file was saved");
         worstStall = std::max(worstStall, stall);

@@ -112,6 +112,28 @@ protected:
         return panel;
     }
 
+    // Ctrl+S on three clips or files: the folder dialog comes, its default button reads `button` (as the screen's
+    // words, letters and digits only), and Return saves the three into the downloads folder it starts in.
+    void saveThroughTheFolderDialog(TovanelProcess& tovanel, quint64 panel, const QString& button)
+    {
+        const int from = static_cast<int>(tovanel.lines().size());
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
+        ASSERT_GE(
+            tovanel.waitForLine(QRegularExpression(QStringLiteral("saveToFile: count=3 folder-save")), 10000, from), 0)
+            << tovanel.logText().toStdString();
+        std::optional<quint64> dialog = waitForOtherWindowOf(tovanel.pid(), panel);
+        ASSERT_TRUE(dialog);
+        QThread::msleep(800);
+        const std::optional<QRect> dialogFrame = windowGeometry(*dialog);
+        ASSERT_TRUE(dialogFrame);
+        const QString words = joinedWords(readScreenWords(*dialogFrame));
+        EXPECT_TRUE(containsApproximately(lettersAndDigits(words), button, 1)) << words.toStdString();
+        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        ASSERT_GE(
+            tovanel.waitForLine(QRegularExpression(QStringLiteral("saveToFile: saved=3 failed=0")), 10000, from), 0)
+            << tovanel.logText().toStdString();
+    }
+
     TovanelHome home;
     QTemporaryDir scratch;
     // The desktop's handlers: https and mailto links are recorded, not opened.
@@ -366,21 +388,9 @@ TEST_F(SendingOutEndToEnd, WithThreeMarksCtrlSSavesIntoTheFolderBesideWhatIsTher
     xdotool({QStringLiteral("key"), QStringLiteral("shift+Down")});
     xdotool({QStringLiteral("key"), QStringLiteral("shift+Down")});
     QThread::msleep(300);
-    const int from = static_cast<int>(tovanel.lines().size());
-    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
-    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("saveToFile: count=3 folder-save")), 5000, from), 0)
-        << tovanel.logText().toStdString();
-    std::optional<quint64> dialog = waitForOtherWindowOf(tovanel.pid(), *panel);
-    ASSERT_TRUE(dialog);
-    QThread::msleep(800);
-    const std::optional<QRect> dialogFrame = windowGeometry(*dialog);
-    ASSERT_TRUE(dialogFrame);
-    const QString words = joinedWords(readScreenWords(*dialogFrame));
-    EXPECT_TRUE(containsApproximately(lettersAndDigits(words), QStringLiteral("save3clips"), 1)) << words.toStdString();
-    // The dialog starts in the downloads folder; Return takes it.
-    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("saveToFile: saved=3 failed=0")), 10000, from), 0)
-        << tovanel.logText().toStdString();
+    saveThroughTheFolderDialog(tovanel, *panel, QStringLiteral("save3clips"));
+    if (HasFatalFailure())
+        return;
     QStringList written = QDir(downloads).entryList(QDir::Files, QDir::Name);
     EXPECT_EQ(written.size(), 4) << written.join(", ").toStdString();
     EXPECT_EQ(readText(downloads + "/notes.txt"), "old");
@@ -419,21 +429,9 @@ TEST_F(SendingOutEndToEnd, OnAThreeFilePageCtrlSSavesEveryFileIntoTheFolder)
     xdotool({QStringLiteral("key"), QStringLiteral("Right")});
     QThread::msleep(600);
 
-    const int from = static_cast<int>(tovanel.lines().size());
-    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
-    ASSERT_GE(
-        tovanel.waitForLine(QRegularExpression(QStringLiteral("saveToFile: count=3 folder-save")), 10000, from), 0)
-        << tovanel.logText().toStdString();
-    std::optional<quint64> dialog = waitForOtherWindowOf(tovanel.pid(), *panel);
-    ASSERT_TRUE(dialog);
-    QThread::msleep(800);
-    const std::optional<QRect> dialogFrame = windowGeometry(*dialog);
-    ASSERT_TRUE(dialogFrame);
-    const QString words = joinedWords(readScreenWords(*dialogFrame));
-    EXPECT_TRUE(containsApproximately(lettersAndDigits(words), QStringLiteral("save3files"), 1)) << words.toStdString();
-    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("saveToFile: saved=3 failed=0")), 10000, from), 0)
-        << tovanel.logText().toStdString();
+    saveThroughTheFolderDialog(tovanel, *panel, QStringLiteral("save3files"));
+    if (HasFatalFailure())
+        return;
     const QByteArray folder = QFile::encodeName(downloads);
     const QList<std::pair<QByteArray, QByteArray>> expected {
         {"plan.txt", paths.at(0)}, {"plan 2.txt", paths.at(1)}, {"caf\xC3\xA9 notes.txt", paths.at(2)}};

@@ -1,9 +1,11 @@
 #include "popup/views/send/SaveCommand.h"
 
 #include "clipboard/FilePathBytes.h"
+#include "history/ItemFiles.h"
 #include "platform/ConcurrentPool.h"
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"
+#include "platform/MainThread.h"
 #include "platform/Paths.h"
 #include "popup/model/PopupModel.h"
 #include "popup/model/toasts/ToastState.h"
@@ -57,6 +59,20 @@ struct SaveCommand::FolderTask {
     QList<QUuid> targetIDs;
     QList<QUuid> failedIDs; // each failed clip once
 };
+
+SaveCommand::LoadFilePlans SaveCommand::defaultFilePlansLoader()
+{
+    return [](const ClipboardEntry& entry, FilePlansDone done) {
+        ConcurrentPool::shared().post(Priority::UserInitiated, [entry, done = std::move(done)] {
+            const QList<QByteArray> paths = ItemFiles::readShared(entry);
+            QList<SaveAsExport::Plan> plans;
+            plans.reserve(paths.size());
+            for (const QByteArray& path : paths)
+                plans.append(SaveAsExport::filePlan(path));
+            postToMain([done, plans = std::move(plans)]() mutable { done(std::move(plans)); });
+        });
+    };
+}
 
 SaveCommand::SaveCommand(SendHost& host, SaveDialogs& dialogs, SaveAsExport::BlobReader readBlob, QObject* parent)
     : QObject(parent)
@@ -132,17 +148,18 @@ void SaveCommand::collectPlans(const std::shared_ptr<FolderTask>& task)
 {
     while (task->nextTarget < task->targets.size()) {
         const ClipboardEntry target = task->targets.at(task->nextTarget++);
-        if (ItemFiles::keepsList(target) && m_loadFiles) {
-            // A list of files: read on the pool, one plan a file, before the folder is asked for.
+        if (ItemFiles::keepsList(target) && m_loadFilePlans) {
+            // A list of files: one plan a file, made on the pool before the folder is asked for.
             QPointer<SaveCommand> self(this);
-            m_loadFiles(target, [self, task, id = target.id](const QList<QByteArray>& paths) {
+            m_loadFilePlans(target, [self, task, id = target.id](QList<SaveAsExport::Plan> plans) {
                 if (!self)
                     return;
-                for (const QByteArray& path : paths) {
-                    task->plans.append(SaveAsExport::filePlan(path));
-                    task->planIDs.append(id);
-                }
-                task->clips += paths.isEmpty() ? 0 : 1;
+                task->planIDs.insert(task->planIDs.size(), plans.size(), id);
+                task->clips += plans.isEmpty() ? 0 : 1;
+                if (task->plans.isEmpty())
+                    task->plans = std::move(plans);
+                else
+                    task->plans.append(std::move(plans));
                 self->collectPlans(task);
             });
             return;
@@ -173,14 +190,15 @@ void SaveCommand::chooseFolder(const std::shared_ptr<FolderTask>& task)
         return;
     task->folder = *folder;
 
-    QStringList suggested;
-    suggested.reserve(count);
-    for (const SaveAsExport::Plan& plan : std::as_const(task->plans))
-        suggested.append(plan.suggestedName);
     QPointer<SaveCommand> self(this);
-    // The folder's listing is disk work too; an unreadable folder counts as empty.
+    // The folder's listing is disk work too; an unreadable folder counts as empty. The GUI thread waits for the names
+    // and leaves the plans alone meanwhile.
     m_background(
-        [task, suggested] {
+        [task] {
+            QStringList suggested;
+            suggested.reserve(task->plans.size());
+            for (const SaveAsExport::Plan& plan : std::as_const(task->plans))
+                suggested.append(plan.suggestedName);
             task->names = SaveAsExport::folderNames(suggested, SaveAsExport::takenNames(task->folder));
             return true;
         },

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "clipboard/ClipboardEntry.h"
-#include "history/ItemFiles.h"
 #include "history/SaveAsExport.h"
 
 #include <QObject>
@@ -31,9 +30,15 @@ public:
 
     SaveCommand(SendHost& host, SaveDialogs& dialogs, SaveAsExport::BlobReader readBlob, QObject* parent = nullptr);
 
-    // For tests: where the work runs, and how a several-file clip's list is read (ItemFiles::load by default).
+    using FilePlansDone = std::function<void(QList<SaveAsExport::Plan>)>;
+    // A several-file clip's plans, one a file; `done` runs on the GUI thread, later than the call.
+    using LoadFilePlans = std::function<void(const ClipboardEntry& entry, FilePlansDone done)>;
+    // Its list read from the shared blob store and a hundred thousand names made on the pool, not on the GUI thread.
+    static LoadFilePlans defaultFilePlansLoader();
+
+    // For tests: where the work runs, and how a several-file clip's plans are made.
     void setBackground(Background background) { m_background = std::move(background); }
-    void setFileLoader(ItemFiles::Loader load) { m_loadFiles = std::move(load); }
+    void setFilePlansLoader(LoadFilePlans load) { m_loadFilePlans = std::move(load); }
 
     void saveToFile(const ClipboardEntry& entry);
     void saveToFolder(const QList<ClipboardEntry>& targets);
@@ -55,7 +60,7 @@ private:
     SaveDialogs& m_dialogs;
     SaveAsExport::BlobReader m_readBlob;
     Background m_background;
-    ItemFiles::Loader m_loadFiles = &ItemFiles::load;
+    LoadFilePlans m_loadFilePlans = defaultFilePlansLoader();
 };
 
 } // namespace tovanel

@@ -146,14 +146,18 @@ void ShareCommand::continueTask(const std::shared_ptr<Task>& task)
 void ShareCommand::finishTask(const std::shared_ptr<Task>& task)
 {
     ShareBundle bundle;
-    for (const Task::Loaded& loaded : std::as_const(task->loaded)) {
+    for (Task::Loaded& loaded : task->loaded) {
         const ClipboardEntry& entry = loaded.entry;
-        const QList<ShareItem> items = loaded.files ? *loaded.files : shareItems(entry, loaded.image);
+        // A hundred thousand files' items are moved, not copied.
+        QList<ShareItem> items = loaded.files ? std::move(*loaded.files) : shareItems(entry, loaded.image);
         for (const ShareItem& item : items) {
             if (item.kind() == ShareItem::Kind::Image)
                 bundle.imageFileNames.append(SaveAsExport::datedFileName(entry, QStringLiteral("png")));
         }
-        bundle.items.append(items);
+        if (bundle.items.isEmpty())
+            bundle.items = std::move(items);
+        else
+            bundle.items.append(std::move(items));
     }
     PopupPanel* panel = m_host.panel();
     if (!panel || !panel->isVisible())
