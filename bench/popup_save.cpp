@@ -3,8 +3,11 @@
 // coming back to the GUI thread before the next. The counters: "totalMs", the wall time from the command to the
 // toast, and "stallMs", the GUI thread's longest stall meanwhile, measured as the lateness of a 1 ms timer (the
 // popup stays responsive while it is under a frame, 16 ms); "idleStallMs", the same timer's longest lateness with
-// nothing to do for as long, which is what the machine's load alone costs.
+// nothing to do for as long, which is what the machine's load alone costs. The same for the folder save of one clip
+// of 10,000 small files (its list read from its sealed snapshot, every file copied by its name's bytes).
 
+#include "clipboard/FilePathBytes.h"
+#include "clipboard/RichPasteboardPayload.h"
 #include "history/ClipboardStore.h"
 #include "platform/HeapRelease.h"
 #include "platform/testing/InMemoryUserDefaults.h"
@@ -20,6 +23,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
@@ -67,7 +71,7 @@ private:
 class FolderAnswer final : public SaveDialogs {
 public:
     std::optional<QString> saveFile(QWidget*, const QString&) override { return std::nullopt; }
-    std::optional<QString> chooseFolder(QWidget*, int) override { return folder; }
+    std::optional<QString> chooseFolder(QWidget*, int, Counting) override { return folder; }
     QString folder;
 };
 
@@ -119,6 +123,37 @@ template<typename Running> double longestStall(Running running)
     return stall;
 }
 
+struct TimedSave {
+    double stall = 0; // the GUI thread's longest stall, ms
+    double elapsed = 0; // from the command to its end, ms
+    double idleStall = 0; // the same timer's longest lateness with nothing to do for as long
+};
+
+// One save of the entry through the command, to its end.
+TimedSave timedSave(SaveCommand& command, const ClipboardEntry& entry)
+{
+    TimedSave timed;
+    bool finished = false;
+    const auto connection = QObject::connect(&command, &SaveCommand::finished, [&finished] { finished = true; });
+    QElapsedTimer clock;
+    clock.start();
+    bool started = false;
+    timed.stall = longestStall([&] {
+        if (!started) {
+            started = true;
+            command.saveToFile(entry);
+        }
+        return !finished;
+    });
+    timed.elapsed = clock.nsecsElapsed() / 1e6;
+    QObject::disconnect(connection);
+    // The same timer with nothing to do, as long: what the machine's load alone costs.
+    QElapsedTimer idle;
+    idle.start();
+    timed.idleStall = longestStall([&] { return idle.elapsed() < timed.elapsed; });
+    return timed;
+}
+
 void BM_FolderSaveOf50SealedImages(benchmark::State& state)
 {
     static Fixture fixture;
@@ -145,25 +180,10 @@ void BM_FolderSaveOf50SealedImages(benchmark::State& state)
         for (const ClipboardEntry& entry : fixture.entries)
             model.actionTargets().toggleMark(entry.id);
 
-        bool finished = false;
-        const auto connection = QObject::connect(&command, &SaveCommand::finished, [&finished] { finished = true; });
-        QElapsedTimer clock;
-        clock.start();
-        bool started = false;
-        const double stall = longestStall([&] {
-            if (!started) {
-                started = true;
-                command.saveToFile(fixture.entries.first());
-            }
-            return !finished;
-        });
-        const double elapsed = clock.nsecsElapsed() / 1e6;
-        QObject::disconnect(connection);
-
-        // The same timer with nothing to do, as long: what the machine's load alone costs.
-        QElapsedTimer idle;
-        idle.start();
-        idleStall = std::max(idleStall, longestStall([&] { return idle.elapsed() < elapsed; }));
+        const TimedSave timed = timedSave(command, fixture.entries.first());
+        const double stall = timed.stall;
+        const double elapsed = timed.elapsed;
+        idleStall = std::max(idleStall, timed.idleStall);
 
         if (QDir(out.path()).entryList(QDir::Files).size() != kImages)
             state.SkipWithError("not every image was written");
@@ -177,6 +197,69 @@ void BM_FolderSaveOf50SealedImages(benchmark::State& state)
     state.counters["totalMs"] = totalMs / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FolderSaveOf50SealedImages)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+constexpr int kFiles = 10000;
+
+struct FilesFixture {
+    QTemporaryDir folder;
+    ClipboardEntry entry;
+
+    FilesFixture()
+    {
+        QList<QUrl> urls;
+        for (int i = 0; i < kFiles; ++i) {
+            const QString path = folder.filePath(QStringLiteral("%1/photo-%2.jpg").arg(i % 100).arg(i));
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(4096, char('a' + i % 26))) != 4096)
+                qFatal("could not write a file");
+            urls.append(QUrl::fromLocalFile(path));
+        }
+        const QString blobs = folder.filePath(QStringLiteral(".blobs"));
+        BlobStore::configureShared(kKey, blobs);
+        if (!BlobStore(blobs, kKey)
+                 .write(*RichPasteboardPayload::encode(RichPasteboardPayload::fileListSnapshot(urls)),
+                     QStringLiteral("files.pbrich")))
+            qFatal("could not write the list");
+        entry.id = QUuid::createUuid();
+        entry.kind = ClipboardContentType::File;
+        entry.text = urls.first().toLocalFile();
+        entry.lineCount = kFiles;
+        entry.richBlobFilename = QStringLiteral("files.pbrich");
+    }
+};
+
+void BM_FolderSaveOfAClipOf10000Files(benchmark::State& state)
+{
+    static FilesFixture fixture;
+    ClipboardStore history;
+    history.setEntries({fixture.entry});
+    PopupModel model(history, nullptr, nullptr);
+    testing::InMemoryUserDefaults defaults;
+    AppSettings settings(defaults, {});
+    BenchHost host(model, settings);
+    FolderAnswer dialogs;
+    SaveCommand command(host, dialogs, {});
+    double worstStall = 0;
+    double idleStall = 0;
+    double totalMs = 0;
+    for (auto _ : state) {
+        QTemporaryDir out;
+        dialogs.folder = out.path();
+        const TimedSave timed = timedSave(command, fixture.entry);
+        const double stall = timed.stall;
+        const double elapsed = timed.elapsed;
+        idleStall = std::max(idleStall, timed.idleStall);
+        if (model.toasts().toast() && !model.toasts().toast()->message.startsWith(QStringLiteral("Saved 10000")))
+            state.SkipWithError("not every file was saved");
+        worstStall = std::max(worstStall, stall);
+        totalMs += elapsed;
+    }
+    state.counters["stallMs"] = worstStall;
+    state.counters["idleStallMs"] = idleStall;
+    state.counters["totalMs"] = totalMs / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FolderSaveOfAClipOf10000Files)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 } // namespace
 

@@ -1838,6 +1838,29 @@
         </message>
     </context>
     <context>
+        <name>FileListCard</name>
+        <message numerus="yes">
+            <source>%Ln Files</source>
+            <extracomment>Detail page of a copy of several files: the title over the list of them</extracomment>
+            <translation>
+                <numerusform>%Ln Datei</numerusform>
+                <numerusform>%Ln Dateien</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Files</source>
+            <translation>Dateien</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileListModel</name>
+        <message>
+            <source>%1, in %2</source>
+            <extracomment>Detail file list: a row as a screen reader says it; %1 is the file's name, %2 its folder</extracomment>
+            <translation>%1, in %2</translation>
+        </message>
+    </context>
+    <context>
         <name>FilterBar</name>
         <message>
             <source>Untitled</source>
@@ -5419,6 +5442,14 @@ General settings: row title of the light/dark choice</extracomment>
             <source>Saved to %1</source>
             <extracomment>Toast after saving one clip to a file; %1 is the file's path, the home folder written ~</extracomment>
             <translation>Gespeichert unter %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>Save %n Files</source>
+            <extracomment>Folder save of the files of one clip that holds several: the dialog's default button</extracomment>
+            <translation>
+                <numerusform>%n Datei speichern</numerusform>
+                <numerusform>%n Dateien speichern</numerusform>
+            </translation>
         </message>
     </context>
     <context>

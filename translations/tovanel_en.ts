@@ -100,6 +100,17 @@
     </message>
 </context>
 <context>
+    <name>FileListCard</name>
+    <message numerus="yes">
+        <source>%Ln Files</source>
+        <extracomment>Detail page of a copy of several files: the title over the list of them</extracomment>
+        <translation>
+            <numerusform>%Ln File</numerusform>
+            <numerusform>%Ln Files</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Footer</name>
     <message numerus="yes">
         <source>%n selected</source>
@@ -428,6 +439,14 @@
         <translation>
             <numerusform>Saved %1 of %n file</numerusform>
             <numerusform>Saved %1 of %n files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Save %n Files</source>
+        <extracomment>Folder save of the files of one clip that holds several: the dialog&apos;s default button</extracomment>
+        <translation>
+            <numerusform>Save %n File</numerusform>
+            <numerusform>Save %n Files</numerusform>
         </translation>
     </message>
 </context>

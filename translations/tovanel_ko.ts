@@ -1828,6 +1828,28 @@
         </message>
     </context>
     <context>
+        <name>FileListCard</name>
+        <message numerus="yes">
+            <source>%Ln Files</source>
+            <extracomment>Detail page of a copy of several files: the title over the list of them</extracomment>
+            <translation>
+                <numerusform>파일 %Ln개</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Files</source>
+            <translation>파일</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileListModel</name>
+        <message>
+            <source>%1, in %2</source>
+            <extracomment>Detail file list: a row as a screen reader says it; %1 is the file's name, %2 its folder</extracomment>
+            <translation>%1, %2에 있음</translation>
+        </message>
+    </context>
+    <context>
         <name>FilterBar</name>
         <message>
             <source>Untitled</source>
@@ -5372,6 +5394,13 @@ General settings: row title of the light/dark choice</extracomment>
             <source>Saved to %1</source>
             <extracomment>Toast after saving one clip to a file; %1 is the file's path, the home folder written ~</extracomment>
             <translation>%1에 저장했습니다</translation>
+        </message>
+        <message numerus="yes">
+            <source>Save %n Files</source>
+            <extracomment>Folder save of the files of one clip that holds several: the dialog's default button</extracomment>
+            <translation>
+                <numerusform>파일 %n개 저장</numerusform>
+            </translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,8 @@
 
 #include "clipboard/BoundedFileProbe.h"
 
+#include <QHash>
+
 namespace tovanel {
 
 BulkPasteboardPayload bulkPasteboardObjects(const QList<BulkItem>& items, const BoundedFileProbe& probe)
@@ -95,12 +97,19 @@ QString numberedFileName(const QString& name, int n)
 QStringList uniqueShareFileNames(const QStringList& wanted, const QSet<QString>& takenLowercased)
 {
     QSet<QString> taken = takenLowercased;
+    // The number to try next for a name seen before: every lower one was taken then, and names are only ever added,
+    // so a folder save of many files of one name does not count up from 2 for each.
+    QHash<QString, int> nextNumber;
     QStringList chosen;
     chosen.reserve(wanted.size());
     for (const QString& name : wanted) {
+        const QString key = name.toLower();
         QString candidate = name;
-        for (int n = 2; taken.contains(candidate.toLower()); ++n) {
-            candidate = numberedFileName(name, n);
+        if (taken.contains(key)) {
+            int n = nextNumber.value(key, 2);
+            for (candidate = numberedFileName(name, n); taken.contains(candidate.toLower());
+                 candidate = numberedFileName(name, ++n)) { }
+            nextNumber.insert(key, n + 1);
         }
         taken.insert(candidate.toLower());
         chosen.append(candidate);

@@ -163,13 +163,16 @@ QList<PasteboardItemData> pasteboardItems(const RichSnapshot& snapshot)
 QList<QUrl> fileUrls(const RichSnapshot& snapshot)
 {
     QList<QUrl> urls;
+    // A copy of a hundred thousand files: each URL is checked against a set, never against the list.
+    QSet<QUrl> seen;
     for (const RichSnapshotItem& map : snapshot) {
         const auto found = map.constFind(QString(pasteboard_type::kFileURL));
         if (found == map.constEnd()) {
             continue;
         }
         for (const QUrl& url : Pasteboard::parseUriList(*found)) {
-            if (url.isLocalFile() && !urls.contains(url)) {
+            if (url.isLocalFile() && !seen.contains(url)) {
+                seen.insert(url);
                 urls.append(url);
             }
         }

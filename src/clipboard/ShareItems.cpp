@@ -1,8 +1,11 @@
 #include "clipboard/ShareItems.h"
 
+#include "clipboard/FilePathBytes.h"
 #include "core/WebSearch.h"
 
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace tovanel {
 
@@ -34,6 +37,20 @@ QList<ShareItem> shareItems(const ClipboardEntry& entry, const std::optional<QIm
         return {ShareItem::string(entry.text)};
     }
     return {};
+}
+
+QList<ShareItem> fileShareItems(const QList<QByteArray>& paths)
+{
+    QList<ShareItem> items;
+    items.reserve(paths.size());
+    for (const QByteArray& path : paths) {
+        struct stat info { };
+        if (!path.isEmpty() && ::stat(path.constData(), &info) == 0)
+            items.append(ShareItem::fileUrl(FilePathBytes::toFileUrl(path)));
+        else
+            items.append(ShareItem::string(FilePathBytes::displayText(path)));
+    }
+    return items;
 }
 
 } // namespace tovanel

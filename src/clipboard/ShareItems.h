@@ -51,6 +51,11 @@ private:
 // The objects to share for an item, one or none: link → linkURL of the text, else the text; image →
 // the given image, else the trimmed recognised text when not empty, else nothing; file → a file URL of the trimmed
 // path when something exists there, else the path as a string; text, code, color → the text.
+// Tests the disk for a file item: run it off the GUI thread.
 QList<ShareItem> shareItems(const ClipboardEntry& entry, const std::optional<QImage>& image = std::nullopt);
+
+// The objects to share for the files of a several-file item, by the bytes of their paths, in order: a file URL that
+// carries the bytes when something exists there, else the path as shown. Tests the disk: run it off the GUI thread.
+QList<ShareItem> fileShareItems(const QList<QByteArray>& paths);
 
 } // namespace tovanel

@@ -15,6 +15,8 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace tovanel {
 
 namespace {
@@ -145,7 +147,7 @@ void ClipPreview::restyleTextCard()
 
 void ClipPreview::update(const ClipPreviewInputs& inputs)
 {
-    m_inputs = inputs;
+    const ClipboardEntry previous = std::exchange(m_inputs, inputs).entry;
     if (m_textEditor) {
         m_textEditor->update(textEditorInputs(inputs));
         restyleTextCard();
@@ -154,6 +156,13 @@ void ClipPreview::update(const ClipPreviewInputs& inputs)
         m_image->setOnZoom(m_callbacks.zoom);
     } else if (m_color) {
         m_color->update(colorInputs(inputs));
+    } else if (m_file && !(inputs.entry.text == previous.text)) {
+        // Another file of a several-file item was chosen: its own card takes the old one's place.
+        QWidget* card = new FileClipCard(inputs.entry, m_callbacks.activate, m_callbacks.zoom, this);
+        delete layout()->replaceWidget(m_file, card);
+        m_file->hide();
+        m_file->deleteLater();
+        m_file = card;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "detail/DetailStyle.h"
 #include "detail/DomainCopyHeader.h"
 #include "detail/EditableClipPreview.h"
+#include "detail/FileListCard.h"
 #include "detail/InformationGroup.h"
 #include "detail/NoteEditor.h"
 #include "detail/RecognizedTextPanel.h"
@@ -153,7 +154,7 @@ EditableClipPreviewInputs DetailBody::previewInputsFor(double imageMaxHeight) co
 {
     const DetailBodyInputs& in = *m_item;
     EditableClipPreviewInputs previewInputs;
-    previewInputs.entry = in.entry;
+    previewInputs.entry = shownFile();
     previewInputs.beginEditSignal = in.beginEditSignal;
     previewInputs.beginEditOnAppear = in.beginEditOnAppear;
     previewInputs.find = in.find;
@@ -324,6 +325,7 @@ void DetailBody::dropSubViews()
     m_contentSection = nullptr;
     m_preview = nullptr;
     m_ocrPanel = nullptr;
+    m_fileList = nullptr;
     m_endMarker = nullptr;
     m_metaHeader = nullptr;
     m_note = nullptr;
@@ -356,13 +358,14 @@ void DetailBody::build()
         if (m_callbacks.contentDraftChange)
             m_callbacks.contentDraftChange(entry, text);
     };
-    callbacks.activate = [this, entry] {
-        if (m_callbacks.searchWeb)
-            m_callbacks.searchWeb(entry);
+    // A several-file item's card shows the file chosen in its list: that one is revealed and previewed.
+    callbacks.activate = [this] {
+        if (m_callbacks.searchWeb && m_item)
+            m_callbacks.searchWeb(shownFile());
     };
-    callbacks.zoom = [this, entry] {
-        if (m_callbacks.zoom)
-            m_callbacks.zoom(entry);
+    callbacks.zoom = [this] {
+        if (m_callbacks.zoom && m_item)
+            m_callbacks.zoom(shownFile());
     };
     if (entry.kind != ClipboardContentType::Image)
         callbacks.findStatusChange = [this](const std::optional<DetailFindStatus>& status) {
@@ -379,6 +382,18 @@ void DetailBody::build()
     callbacks.pasteboardWriteString = m_callbacks.pasteboardWriteString;
     m_preview = new EditableClipPreview(previewInputs, std::move(callbacks), m_contentSection);
     section->addWidget(m_preview);
+    if (m_callbacks.fileChosen)
+        m_callbacks.fileChosen(std::nullopt);
+    if (ItemFiles::keepsList(entry)) {
+        m_fileList = new FileListCard(entry,
+            m_callbacks.loadFiles ? m_callbacks.loadFiles : ItemFiles::Loader(&ItemFiles::load), m_contentSection);
+        section->addWidget(m_fileList);
+        connect(m_fileList, &FileListCard::chosenChanged, this, [this] { fileChosen(); });
+        connect(m_fileList, &FileListCard::revealRequested, this, [this] {
+            if (m_callbacks.searchWeb && m_item)
+                m_callbacks.searchWeb(shownFile());
+        });
+    }
     if (entry.kind == ClipboardContentType::Image) {
         // An image's find status comes from its recognised text.
         RecognizedTextPanelCallbacks ocr;
@@ -415,6 +430,29 @@ void DetailBody::build()
         if (self)
             self->appeared();
     });
+}
+
+FileListCard* DetailBody::fileList() const
+{
+    return m_fileList;
+}
+
+ClipboardEntry DetailBody::shownFile() const
+{
+    if (m_fileList)
+        if (std::optional<ClipboardEntry> chosen = m_fileList->chosenFile())
+            return *chosen;
+    return m_item ? m_item->entry : ClipboardEntry();
+}
+
+void DetailBody::fileChosen()
+{
+    if (!m_item)
+        return;
+    if (m_preview)
+        m_preview->update(previewInputsFor(DetailPageLayout::of(width(), height(), scale()).imageMaxHeight));
+    if (m_callbacks.fileChosen)
+        m_callbacks.fileChosen(m_fileList ? m_fileList->chosenFile() : std::nullopt);
 }
 
 void DetailBody::appeared()

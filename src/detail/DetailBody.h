@@ -6,6 +6,7 @@
 #include "core/keys/PopupBindings.h"
 #include "core/rules/SmartCollection.h"
 #include "detail/model/DetailFind.h"
+#include "history/ItemFiles.h"
 #include "platform/Cancellation.h"
 #include "popup/views/root/PopupRootState.h"
 
@@ -24,6 +25,7 @@ class DetailFindWidget;
 class DomainCopyHeader;
 class EditableClipPreview;
 struct EditableClipPreviewInputs;
+class FileListCard;
 class NoteEditor;
 class RecognizedTextPanel;
 struct RecognizedTextPanelInputs;
@@ -72,6 +74,10 @@ struct DetailBodyCallbacks {
     std::function<void(const QString&)> pasteboardWriteString = {}; // an own write (the colour rows' copy)
     std::function<void(const QString&)> writeDomain = {}; // a write the capture records (the domain header)
     std::function<WebSearchEngine()> webSearchEngine = {}; // for the content's context menu
+    // A several-file item's list: how it is read (ItemFiles::load when empty), and the file chosen in it (none for
+    // the first, which the item itself names; also none whenever an item's page is built).
+    ItemFiles::Loader loadFiles = {};
+    std::function<void(const std::optional<ClipboardEntry>&)> fileChosen = {};
 };
 
 // The body of the detail page for one item: two columns side by side from 460 × scale (the content, a one-point
@@ -100,6 +106,10 @@ public:
     QScrollArea* contentScroll() const { return m_contentScroll; }
     QScrollArea* metaScroll() const { return m_metaScroll; }
     EditableClipPreview* preview() const;
+    // The list of a several-file item's files (those items only).
+    FileListCard* fileList() const;
+    // The file the content shows: the one chosen in a several-file item's list, else the item.
+    ClipboardEntry shownFile() const;
     // The image's recognised-text panel (image items only).
     RecognizedTextPanel* recognizedTextPanel() const;
     NoteEditor* noteEditor() const;
@@ -138,6 +148,7 @@ private:
     void dropFindBar();
     EditableClipPreviewInputs previewInputsFor(double imageMaxHeight) const;
     RecognizedTextPanelInputs ocrPanelInputs() const;
+    void fileChosen();
 
     DetailBodyCallbacks m_callbacks;
     DetailScrollTarget* m_scrollTarget;
@@ -165,6 +176,7 @@ private:
     QPointer<QWidget> m_contentSection;
     QPointer<EditableClipPreview> m_preview;
     QPointer<RecognizedTextPanel> m_ocrPanel;
+    QPointer<FileListCard> m_fileList;
     QPointer<QWidget> m_endMarker;
     QPointer<QWidget> m_metaHeader;
     QPointer<NoteEditor> m_note;

@@ -148,6 +148,8 @@ DetailPage::DetailPage(PopupRootView& root, DetailPageServices services)
     callbacks.pasteboardWriteString = rootServices.pasteboardWriteString;
     callbacks.writeDomain = m_services.writeDomain;
     callbacks.webSearchEngine = [&root] { return root.settings().webSearchEngine(); };
+    callbacks.fileChosen
+        = [this](const std::optional<ClipboardEntry>& file) { m_root.state().detailChosenFile = file; };
     m_body = new DetailBody(std::move(callbacks), &root.state().detailScrollTarget);
     m_footer = new DetailFooter([this] { stepFind(1); });
 

@@ -2,6 +2,7 @@
 
 #include "clipboard/BulkActions.h"
 #include "clipboard/EntryTexts.h"
+#include "clipboard/FilePathBytes.h"
 #include "platform/AtomicFile.h"
 
 #include <QDateTime>
@@ -12,6 +13,7 @@
 #include <QUuid>
 
 #include <cerrno>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -156,14 +158,31 @@ bool removeEntry(const QByteArray& path)
     return ::rmdir(path.constData()) == 0 && ok;
 }
 
-// Whether `inner` is `outer` or lies inside it, both resolved to their real paths.
-bool isSameOrInside(const QString& inner, const QString& outer)
+QByteArray realPathOf(const QByteArray& path)
 {
-    const QString realOuter = QFileInfo(outer).canonicalFilePath();
-    const QString realInner = QFileInfo(inner).canonicalFilePath();
+    char* resolved = ::realpath(path.constData(), nullptr);
+    if (!resolved)
+        return {};
+    QByteArray real(resolved);
+    ::free(resolved);
+    return real;
+}
+
+// Whether `inner` is `outer` or lies inside it, both resolved to their real paths.
+bool isSameOrInside(const QByteArray& inner, const QByteArray& outer)
+{
+    const QByteArray realOuter = realPathOf(outer);
+    const QByteArray realInner = realPathOf(inner);
     if (realOuter.isEmpty() || realInner.isEmpty())
         return false;
-    return realInner == realOuter || realInner.startsWith(realOuter + QLatin1Char('/'));
+    return realInner == realOuter || realInner.startsWith(realOuter + '/');
+}
+
+// The folder a path's entry lies in; a bare name lies in the working folder.
+QByteArray parentOf(const QByteArray& path)
+{
+    const QByteArray folder = FilePathBytes::folder(path);
+    return folder.isEmpty() ? QByteArray(".") : folder;
 }
 
 int exchangePaths(const QByteArray& a, const QByteArray& b)
@@ -269,6 +288,11 @@ std::optional<Plan> plan(const ClipboardEntry& item)
     return std::nullopt;
 }
 
+Plan filePlan(const QByteArray& path)
+{
+    return Plan {FilePathBytes::escaped(FilePathBytes::fileName(path)), Payload::copyLocalFile(path)};
+}
+
 bool isSafeFileName(const QString& name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
@@ -282,9 +306,10 @@ QSet<QString> takenNames(const QString& folder)
     if (!listing)
         return taken;
     while (const dirent* entry = ::readdir(listing)) {
-        const QString name = QFile::decodeName(entry->d_name);
-        if (name != QLatin1String(".") && name != QLatin1String(".."))
-            taken.insert(name.toLower());
+        const QByteArray name(entry->d_name);
+        // Every byte kept: a name that is not UTF-8 clashes with itself only.
+        if (name != "." && name != "..")
+            taken.insert(FilePathBytes::escaped(name).toLower());
     }
     ::closedir(listing);
     return taken;
@@ -307,13 +332,16 @@ QList<std::optional<QString>> folderNames(const QStringList& suggested, const QS
 
 bool copyFileReplacing(const QString& source, const QString& destination)
 {
-    const QByteArray from = encoded(source);
-    const QByteArray to = encoded(destination);
+    return copyFileReplacing(encoded(source), encoded(destination));
+}
+
+bool copyFileReplacing(const QByteArray& from, const QByteArray& to)
+{
     struct stat sourceInfo { };
-    if (source.isEmpty() || destination.isEmpty() || !lstatPath(from, sourceInfo))
+    if (from.isEmpty() || to.isEmpty() || !lstatPath(from, sourceInfo))
         return false;
-    const QString parent = QFileInfo(destination).absolutePath();
-    if (S_ISDIR(sourceInfo.st_mode) && isSameOrInside(parent, source))
+    const QByteArray parent = parentOf(to);
+    if (S_ISDIR(sourceInfo.st_mode) && isSameOrInside(parent, from))
         return false;
 
     struct stat destinationInfo { };
@@ -328,11 +356,11 @@ bool copyFileReplacing(const QString& source, const QString& destination)
             removeEntry(to);
         return false;
     }
-    if (isSameOrInside(source, destination) || isSameOrInside(destination, source))
+    if (isSameOrInside(from, to) || isSameOrInside(to, from))
         return false;
 
-    const QByteArray temporary = encoded(
-        parent + QStringLiteral("/.tovanel-saveas-") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
+    const QByteArray temporary
+        = parent + "/.tovanel-saveas-" + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toLatin1();
     bool created = false;
     if (!copyEntry(from, temporary, created)) {
         removeEntry(temporary);
@@ -356,15 +384,20 @@ bool copyFileReplacing(const QString& source, const QString& destination)
 
 bool writePayload(const Payload& payload, const QString& destination, const BlobReader& readBlob)
 {
+    return writePayload(payload, encoded(destination), readBlob);
+}
+
+bool writePayload(const Payload& payload, const QByteArray& destination, const BlobReader& readBlob)
+{
     switch (payload.kind) {
     case Payload::Kind::Text:
-        return writeBytes(payload.value.toUtf8(), destination);
+        return writeBytes(payload.value.toUtf8(), QFile::decodeName(destination));
     case Payload::Kind::ImageBlob: {
         const std::optional<QByteArray> bytes = readBlob ? readBlob(payload.value) : std::nullopt;
-        return bytes && writeBytes(*bytes, destination);
+        return bytes && writeBytes(*bytes, QFile::decodeName(destination));
     }
     case Payload::Kind::CopyFile:
-        return copyFileReplacing(payload.value, destination);
+        return copyFileReplacing(payload.localPath.isEmpty() ? encoded(payload.value) : payload.localPath, destination);
     }
     return false;
 }

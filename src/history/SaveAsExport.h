@@ -23,16 +23,22 @@ namespace SaveAsExport {
 struct Payload {
     enum class Kind { Text, ImageBlob, CopyFile };
     Kind kind = Kind::Text;
-    QString value; // the text, the blob's file name, or the path of the file to copy
+    QString value; // the text, the blob's file name, or the path of the file to copy (as shown)
+    // A file to copy named by its bytes on disk (a file of a several-file copy, whose name need not be UTF-8); empty
+    // when `value` names it.
+    QByteArray localPath;
 
-    static Payload text(QString text) { return {Kind::Text, std::move(text)}; }
-    static Payload imageBlob(QString name) { return {Kind::ImageBlob, std::move(name)}; }
-    static Payload copyFile(QString path) { return {Kind::CopyFile, std::move(path)}; }
+    static Payload text(QString text) { return {Kind::Text, std::move(text), {}}; }
+    static Payload imageBlob(QString name) { return {Kind::ImageBlob, std::move(name), {}}; }
+    static Payload copyFile(QString path) { return {Kind::CopyFile, std::move(path), {}}; }
+    static Payload copyLocalFile(QByteArray path) { return {Kind::CopyFile, QString::fromUtf8(path), std::move(path)}; }
     bool operator==(const Payload&) const = default;
 };
 
 struct Plan {
-    QString suggestedName; // a bare file name, not yet checked by isSafeFileName
+    // A bare file name, not yet checked by isSafeFileName. A file of a several-file copy suggests its own name in
+    // the lossless form of FilePathBytes::escaped (its plain name when that is UTF-8).
+    QString suggestedName;
     Payload payload;
     bool operator==(const Plan&) const = default;
 };
@@ -40,6 +46,9 @@ struct Plan {
 // Text kinds save their text as .txt; an image its blob under its format's extension (png when it has none), else
 // its recognised text as .txt, else nothing; a file a copy of itself under its last path component.
 std::optional<Plan> plan(const ClipboardEntry& item);
+
+// One file of a several-file item, by the bytes of its path: a copy of it under its own name.
+Plan filePlan(const QByteArray& path);
 
 // "<name base> yyyy-MM-dd at HH.mm.ss.<extension>", the item's last copy in local time.
 QString datedFileName(const ClipboardEntry& item, const QString& extension);
@@ -53,8 +62,8 @@ QString lastPathComponent(const QString& path);
 // One path component that names an entry inside a folder: not empty, not "." or "..", without "/" or NUL.
 bool isSafeFileName(const QString& name);
 
-// The lower-cased names of the folder's entries, hidden ones and dangling links included; empty when the folder
-// cannot be listed. Reads the disk.
+// The lower-cased names of the folder's entries (in the lossless form of FilePathBytes::escaped), hidden ones and
+// dangling links included; empty when the folder cannot be listed. Reads the disk.
 QSet<QString> takenNames(const QString& folder);
 
 // The final names of a folder save, in order: each safe name made unique against the taken names and the names
@@ -66,6 +75,8 @@ QList<std::optional<QString>> folderNames(const QStringList& suggested, const QS
 // a failed copy leaves the old item whole. Folders copy recursively, links as links; a folder is never copied into
 // itself. Never throws and logs nothing.
 bool copyFileReplacing(const QString& source, const QString& destination);
+// The same for paths given as their bytes on disk.
+bool copyFileReplacing(const QByteArray& source, const QByteArray& destination);
 
 // The blob store's bytes of an image (unsealed); nothing when they cannot be read.
 using BlobReader = std::function<std::optional<QByteArray>(const QString& name)>;
@@ -73,6 +84,8 @@ using BlobReader = std::function<std::optional<QByteArray>(const QString& name)>
 // Writes a payload to the destination: text and image bytes through writeFileAtomically (a new file gets 0666 less
 // the umask, a replaced one keeps its mode), a file by copyFileReplacing. False on any failure.
 bool writePayload(const Payload& payload, const QString& destination, const BlobReader& readBlob);
+// The same for a destination given as its bytes on disk.
+bool writePayload(const Payload& payload, const QByteArray& destination, const BlobReader& readBlob);
 
 } // namespace SaveAsExport
 

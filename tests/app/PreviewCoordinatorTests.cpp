@@ -156,6 +156,29 @@ TEST_F(PreviewCoordinatorTest, StaleOrMissingRequestsOpenNothing)
     opensNothing("the file was deleted", {});
 }
 
+// On a several-file item's page Space previews the file chosen in its list, which is not the item's own text; for an
+// item of one file another path than its own is a stale request.
+TEST_F(PreviewCoordinatorTest, TheChosenFileOfASeveralFileItemOpens)
+{
+    const ClipboardEntry chosen = entry;
+    entry.text = dir.filePath("first.txt");
+    entry.lineCount = 2;
+    entry.richBlobFilename = QStringLiteral("files.pbrich");
+    coordinator->openFilePreview(chosen);
+    pumpUntil([&] { return windowUp(); });
+    ASSERT_TRUE(windowUp());
+    EXPECT_EQ(window()->windowTitle(), "photo.png");
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(window(), &escape);
+    ASSERT_FALSE(windowUp());
+
+    entry.lineCount = std::nullopt;
+    entry.richBlobFilename = std::nullopt;
+    coordinator->openFilePreview(chosen);
+    pumpFor(150);
+    EXPECT_FALSE(windowUp());
+}
+
 TEST_F(PreviewCoordinatorTest, TheDetailPagesFileIsWarmedAndDroppedWhenThePopupHides)
 {
     coordinator->warmFilePreview();

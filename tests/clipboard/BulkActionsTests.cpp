@@ -89,6 +89,10 @@ TEST(BulkActions, FileNames)
         (QStringList {QStringLiteral("a 2.png"), QStringLiteral("A 3.png")}));
     EXPECT_EQ(uniqueShareFileNames({QStringLiteral("x.txt"), QStringLiteral("y.txt"), QStringLiteral("x.txt")}, {}),
         (QStringList {QStringLiteral("x.txt"), QStringLiteral("y.txt"), QStringLiteral("x 2.txt")}));
+    // A name met again goes on from the number it reached, still skipping the numbers the folder holds.
+    EXPECT_EQ(uniqueShareFileNames({QStringLiteral("a.txt"), QStringLiteral("A.txt"), QStringLiteral("a.txt")},
+                  {QStringLiteral("a.txt"), QStringLiteral("a 3.txt"), QStringLiteral("a 5.txt")}),
+        (QStringList {QStringLiteral("a 2.txt"), QStringLiteral("A 4.txt"), QStringLiteral("a 6.txt")}));
 }
 
 TEST(SidePreview, OneSharedDateFormatterOnA24HourClock)

@@ -7,9 +7,11 @@
 #include "detail/DomainCopyHeader.h"
 #include "detail/EditableClipPreview.h"
 #include "detail/FileClipCard.h"
+#include "detail/FileListCard.h"
 #include "detail/NoteEditor.h"
 #include "detail/StackedIdentityStrip.h"
 #include "detail/model/DetailInformation.h"
+#include "detail/model/FileListModel.h"
 #include "detail/model/TextMetricsCache.h"
 #include "popup/views/header/FilterControlsBar.h"
 #include "popup/views/list/HistoryList.h"
@@ -18,6 +20,7 @@
 #include "popup/views/send/PopupSendingOut.h"
 #include "popup/views/send/ShareCommand.h"
 #include "popup/views/send/SharePresenter.h"
+#include "support/FileListFixture.h"
 #include "ui/FadeSnapshot.h"
 #include "ui/PopTransition.h"
 #include "ui/UiFont.h"
@@ -27,6 +30,7 @@
 
 #include <QFontMetricsF>
 #include <QGraphicsEffect>
+#include <QListView>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -490,6 +494,84 @@ TEST_F(DetailPageTest, TheWayInAndOutSpansEndAtTheFirstFrameOfWhatTheyShow)
     root->list()->update();
     drainMainThread();
     EXPECT_EQ(spans.size(), 4) << "a span ends once";
+}
+
+// A copy of several files: its page lists them all, shows the one chosen and Space previews that one, else the
+// first. The name that is not UTF-8 shows with a replacement character.
+TEST_F(DetailPageTest, ASeveralFileItemListsEveryFileAndSpacePreviewsTheChosenOne)
+{
+    FileListFixture files({"a/report.txt", "b/notes.md", "a/caf\xE9.txt"});
+    setHistory({files.entry, item("other")});
+    show();
+    model->notes().openDetail(files.entry.id);
+    drainMainThread();
+    FileListCard* card = page->body()->fileList();
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return card->loaded(); }));
+    const FileListModel* rows = card->model();
+    ASSERT_EQ(rows->rowCount(), 3);
+    const QString root = files.dir.path();
+    const QList<std::pair<QString, QString>> expected {
+        {"report.txt", root + "/a"}, {"notes.md", root + "/b"}, {QStringLiteral("caf\uFFFD.txt"), root + "/a"}};
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(rows->index(row).data().toString(), expected.at(row).first);
+        EXPECT_EQ(rows->index(row).data(FileListModel::FolderRole).toString(), expected.at(row).second);
+    }
+
+    key(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    EXPECT_TRUE(log.lines.contains("onFilePreview(" + root + "/a/report.txt)")) << log.lines.join(", ").toStdString();
+
+    // A click on the second row chooses it: the card above shows it and Space previews it.
+    QListView* list = card->list();
+    const QPoint point = list->visualRect(rows->index(1)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, point, list->viewport()->mapToGlobal(point), Qt::LeftButton,
+        Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, point, list->viewport()->mapToGlobal(point), Qt::LeftButton,
+        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &press);
+    QApplication::sendEvent(list->viewport(), &release);
+    ASSERT_EQ(card->chosenRow(), 1);
+    auto* shown = qobject_cast<FileClipCard*>(page->body()->preview()->preview()->fileCard());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->accessibleName(), QStringLiteral("notes.md"));
+    log.lines.clear();
+    key(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    EXPECT_EQ(log.lines, QStringList {"onFilePreview(" + root + "/b/notes.md)"});
+
+    // Another item's page, and back: the first file is chosen again.
+    model->notes().openDetail(history.entries().last().id);
+    drainMainThread();
+    model->notes().openDetail(files.entry.id);
+    drainMainThread();
+    log.lines.clear();
+    key(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    EXPECT_EQ(log.lines, QStringList {"onFilePreview(" + root + "/a/report.txt)"});
+}
+
+// A hundred thousand files are one model's rows, painted by a delegate: the list holds no widget per file.
+TEST(DetailFileList, AHundredThousandFilesAreRowsOfOneModel)
+{
+    const qsizetype count = 100000;
+    QList<QByteArray> paths;
+    paths.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        paths.append("/data/photos/" + QByteArray::number(i) + ".jpg");
+    ClipboardEntry entry = item(QString::fromUtf8(paths.first()), false, ClipboardContentType::File);
+    entry.lineCount = count;
+    entry.richBlobFilename = QStringLiteral("files.pbrich");
+    QWidget host;
+    FileListCard card(
+        entry, [&](const ClipboardEntry&, ItemFiles::Done done) { done(paths); }, &host);
+    host.resize(400, 600);
+    card.resize(400, card.sizeHint().height());
+    host.show();
+    drainMainThread();
+    EXPECT_EQ(card.model()->rowCount(), count);
+    EXPECT_LT(card.findChildren<QWidget*>().size(), 20);
+    card.list()->scrollToBottom();
+    const QModelIndex last = card.list()->indexAt(QPoint(10, card.list()->viewport()->height() - 4));
+    EXPECT_EQ(last.row(), count - 1);
+    EXPECT_EQ(last.data().toString(), QStringLiteral("99999.jpg"));
 }
 
 TEST(DetailBodyLayout, SwitchesToOneColumnBelow460PointsWithTheIdentityStripFirst)

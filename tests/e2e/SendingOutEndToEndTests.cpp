@@ -5,6 +5,7 @@
 
 #include "E2eDesktop.h"
 #include "E2eSupport.h"
+#include "platform/Pasteboard.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,9 @@
 #include <QThread>
 #include <QUrl>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace tovanel::e2e {
 namespace {
@@ -107,6 +110,28 @@ protected:
         const std::optional<quint64> panel = e2e::openPopup(tovanel);
         QThread::msleep(400);
         return panel;
+    }
+
+    // Ctrl+S on three clips or files: the folder dialog comes, its default button reads `button` (as the screen's
+    // words, letters and digits only), and Return saves the three into the downloads folder it starts in.
+    void saveThroughTheFolderDialog(TovanelProcess& tovanel, quint64 panel, const QString& button)
+    {
+        const int from = static_cast<int>(tovanel.lines().size());
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
+        ASSERT_GE(
+            tovanel.waitForLine(QRegularExpression(QStringLiteral("saveToFile: count=3 folder-save")), 10000, from), 0)
+            << tovanel.logText().toStdString();
+        std::optional<quint64> dialog = waitForOtherWindowOf(tovanel.pid(), panel);
+        ASSERT_TRUE(dialog);
+        QThread::msleep(800);
+        const std::optional<QRect> dialogFrame = windowGeometry(*dialog);
+        ASSERT_TRUE(dialogFrame);
+        const QString words = joinedWords(readScreenWords(*dialogFrame));
+        EXPECT_TRUE(containsApproximately(lettersAndDigits(words), button, 1)) << words.toStdString();
+        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        ASSERT_GE(
+            tovanel.waitForLine(QRegularExpression(QStringLiteral("saveToFile: saved=3 failed=0")), 10000, from), 0)
+            << tovanel.logText().toStdString();
     }
 
     TovanelHome home;
@@ -363,21 +388,9 @@ TEST_F(SendingOutEndToEnd, WithThreeMarksCtrlSSavesIntoTheFolderBesideWhatIsTher
     xdotool({QStringLiteral("key"), QStringLiteral("shift+Down")});
     xdotool({QStringLiteral("key"), QStringLiteral("shift+Down")});
     QThread::msleep(300);
-    const int from = static_cast<int>(tovanel.lines().size());
-    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
-    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("saveToFile: count=3 folder-save")), 5000, from), 0)
-        << tovanel.logText().toStdString();
-    std::optional<quint64> dialog = waitForOtherWindowOf(tovanel.pid(), *panel);
-    ASSERT_TRUE(dialog);
-    QThread::msleep(800);
-    const std::optional<QRect> dialogFrame = windowGeometry(*dialog);
-    ASSERT_TRUE(dialogFrame);
-    const QString words = joinedWords(readScreenWords(*dialogFrame));
-    EXPECT_TRUE(containsApproximately(lettersAndDigits(words), QStringLiteral("save3clips"), 1)) << words.toStdString();
-    // The dialog starts in the downloads folder; Return takes it.
-    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("saveToFile: saved=3 failed=0")), 10000, from), 0)
-        << tovanel.logText().toStdString();
+    saveThroughTheFolderDialog(tovanel, *panel, QStringLiteral("save3clips"));
+    if (HasFatalFailure())
+        return;
     QStringList written = QDir(downloads).entryList(QDir::Files, QDir::Name);
     EXPECT_EQ(written.size(), 4) << written.join(", ").toStdString();
     EXPECT_EQ(readText(downloads + "/notes.txt"), "old");
@@ -388,6 +401,49 @@ TEST_F(SendingOutEndToEnd, WithThreeMarksCtrlSSavesIntoTheFolderBesideWhatIsTher
     }
     contents.sort();
     EXPECT_EQ(contents, (QStringList {"first", "second", "third"}));
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+// A copy of three files, two of one name: on its page Ctrl+S asks for a folder for the three files and writes every
+// one into it, byte for byte, the clashing name numbered.
+TEST_F(SendingOutEndToEnd, OnAThreeFilePageCtrlSSavesEveryFileIntoTheFolder)
+{
+    const QString downloads = scratch.filePath("Downloads");
+    const QByteArray root = QFile::encodeName(scratch.filePath("copied"));
+    const QList<QByteArray> paths {root + "/a/plan.txt", root + "/b/plan.txt", root + "/caf\xC3\xA9 notes.txt"};
+    QList<QUrl> urls;
+    for (const QByteArray& path : paths) {
+        QDir().mkpath(QFile::decodeName(path.left(path.lastIndexOf('/'))));
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, path.constData(), size_t(path.size())), path.size());
+        ::close(fd);
+        urls.append(QUrl::fromEncoded("file://" + path.toPercentEncoding("/")));
+    }
+    SourceWindow source(QStringLiteral("Files"), QStringLiteral("org.example.Files"));
+    TovanelProcess tovanel(home, environment());
+    ASSERT_TRUE(launchWithClip(tovanel, source, Pasteboard::uriListBytes(urls), QStringLiteral("text/uri-list")))
+        << tovanel.logText().toStdString();
+    const std::optional<quint64> panel = openPopup(tovanel);
+    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+    xdotool({QStringLiteral("key"), QStringLiteral("Right")});
+    QThread::msleep(600);
+
+    saveThroughTheFolderDialog(tovanel, *panel, QStringLiteral("save3files"));
+    if (HasFatalFailure())
+        return;
+    const QByteArray folder = QFile::encodeName(downloads);
+    const QList<std::pair<QByteArray, QByteArray>> expected {
+        {"plan.txt", paths.at(0)}, {"plan 2.txt", paths.at(1)}, {"caf\xC3\xA9 notes.txt", paths.at(2)}};
+    for (const auto& [name, contents] : expected) {
+        const int fd = ::open((folder + '/' + name).constData(), O_RDONLY);
+        EXPECT_GE(fd, 0) << name.constData();
+        QByteArray bytes(contents.size() + 1, '\0');
+        const ssize_t got = fd >= 0 ? ::read(fd, bytes.data(), size_t(bytes.size())) : -1;
+        if (fd >= 0)
+            ::close(fd);
+        EXPECT_EQ(bytes.left(std::max<ssize_t>(got, 0)), contents) << name.constData();
+    }
     EXPECT_TRUE(tovanel.terminate());
 }
 

@@ -1,24 +1,32 @@
 // The whole detail page in the popup's panel: text, link, code, image, colour and file pages, wide and narrow, the
-// note card folded, editing and narrow, the footer full and narrowest, and the file card with its chip.
+// note card folded, editing and narrow, the footer full and narrowest, the file card with its chip, and the pages of
+// a copy of three files and of a hundred thousand, the latter's list scrolled to another file.
 
 #include "PageGallery.h"
 
 #include "GalleryPanel.h"
 #include "PopupScene.h"
+#include "clipboard/FilePathBytes.h"
+#include "clipboard/RichPasteboardPayload.h"
 #include "detail/ClipPreview.h"
 #include "detail/DetailBody.h"
 #include "detail/DetailFooter.h"
 #include "detail/DetailTopBar.h"
 #include "detail/EditableClipPreview.h"
 #include "detail/FileClipCard.h"
+#include "detail/FileListCard.h"
 #include "detail/NoteEditor.h"
 #include "detail/StackedIdentityStrip.h"
+#include "detail/model/FileListModel.h"
 #include "settings/ThemeTokens.h"
+#include "storage/BlobStore.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/TovanelButton.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QListView>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -46,6 +54,23 @@ void applyLook(Scene& scene, ColorScheme scheme, double scale)
     for (QWidget* widget : {static_cast<QWidget*>(scene.page->topBar()), static_cast<QWidget*>(scene.page->body()),
              static_cast<QWidget*>(scene.page->footer())})
         ViewEnvironment::setOverride(widget, [=](ViewEnvironment& e) { e.uiScale = scale; });
+}
+
+// A copy of these files as the capture keeps it: their URI list in a blob of the shared folder.
+ClipboardEntry fileList(const QString& blobs, const QString& blobName, const QList<QByteArray>& paths, int minutesAgo)
+{
+    QList<QUrl> urls;
+    urls.reserve(paths.size());
+    for (const QByteArray& path : paths)
+        urls.append(FilePathBytes::toFileUrl(path));
+    if (!BlobStore(blobs).write(
+            *RichPasteboardPayload::encode(RichPasteboardPayload::fileListSnapshot(urls)), blobName))
+        std::printf("FAILED writing %s\n", qPrintable(blobName));
+    ClipboardEntry entry
+        = ::gallery::copiedClip(ClipboardContentType::File, FilePathBytes::displayText(paths.first()), minutesAgo);
+    entry.lineCount = paths.size();
+    entry.richBlobFilename = blobName;
+    return entry;
 }
 
 bool save(QWidget& widget, const QString& path)
@@ -92,11 +117,21 @@ bool renderPages(const QString& out)
     // Deep enough that the narrow page shows the path on two lines, cut in the middle.
     ClipboardEntry document = ::gallery::copiedClip(ClipboardContentType::File,
         QStringLiteral("/home/dana/Documents/Projects/Harbour renovation/Planning/Second phase/Release plan.pdf"), 400);
-    // A copy of three files, named by the first.
-    ClipboardEntry files = ::gallery::copiedClip(
-        ClipboardContentType::File, QStringLiteral("/home/dana/Documents/Quarterly report.pdf"), 500);
-    files.lineCount = 3;
-    for (ClipboardEntry* entry : {&text, &link, &code, &image, &color, &file, &document, &files}) {
+    // A copy of three files, named by the first, one of them a picture and one named by bytes that are not UTF-8;
+    // and a copy of a hundred thousand.
+    const QString blobs = scratch.filePath(QStringLiteral("blobs"));
+    BlobStore::configureShared(std::nullopt, blobs);
+    ClipboardEntry files = fileList(blobs, QStringLiteral("three.pbrich"),
+        {"/home/dana/Documents/Quarterly report.pdf", QFile::encodeName(picturePath),
+            "/home/dana/Downloads/Jahresbericht f\xFCr 2024.odt"},
+        500);
+    QList<QByteArray> many;
+    many.reserve(100000);
+    for (int i = 1; i <= 100000; ++i)
+        many.append("/home/dana/Pictures/Camera/" + QByteArray::number(2019 + i / 25000) + "/IMG_"
+            + QByteArray::number(i).rightJustified(6, '0') + ".jpg");
+    ClipboardEntry manyFiles = fileList(blobs, QStringLiteral("many.pbrich"), many, 600);
+    for (ClipboardEntry* entry : {&text, &link, &code, &image, &color, &file, &document, &files, &manyFiles}) {
         entry->sourceApp = QStringLiteral("Text Editor");
         entry->sourceAppBundleID = QStringLiteral("org.gnome.TextEditor");
     }
@@ -107,7 +142,7 @@ bool renderPages(const QString& out)
              std::tuple {ColorScheme::light, 1.25, QStringLiteral("light-1.25")},
              std::tuple {ColorScheme::dark, 1.25, QStringLiteral("dark-1.25")}}) {
         Scene scene;
-        scene.build({text, link, code, image, color, file, document, files});
+        scene.build({text, link, code, image, color, file, document, files, manyFiles});
         applyLook(scene, scheme, scale);
         scene.panel->show();
         const QList<std::pair<QString, ClipboardEntry>> pages {{QStringLiteral("text"), text},
@@ -153,10 +188,27 @@ bool renderPages(const QString& out)
                     settle(1);
             }
         ok &= save(*scene.panel, out + QStringLiteral("/page-file-chip-%1.png").arg(suffix));
+        // A hundred thousand files: the list scrolled far down, a file there chosen and shown above it.
+        for (const auto& [width, size] :
+            {std::pair {720, QStringLiteral("wide")}, std::pair {440, QStringLiteral("narrow")}}) {
+            scene.panel->resize(int(width * scale), int(560 * scale));
+            scene.model->notes().openDetail(manyFiles.id);
+            FileListCard* list = scene.page->body()->fileList();
+            for (int i = 0; i < 200 && list && !list->loaded(); ++i)
+                settle(1);
+            if (list) {
+                list->choose(61234);
+                list->list()->scrollTo(list->model()->index(61232), QAbstractItemView::PositionAtTop);
+                list->list()->verticalScrollBar()->setValue(
+                    list->list()->verticalScrollBar()->value() + int(9 * scale));
+            }
+            ok &= save(*scene.panel, out + QStringLiteral("/page-many-files-scrolled-%1-%2.png").arg(size, suffix));
+        }
         scene.model->layers().setRoute(PopupRoute::list());
         scene.panel.reset();
         settle();
     }
+    BlobStore::configureShared(std::nullopt, BlobStore::defaultDirectory());
     return ok;
 }
 

@@ -1,9 +1,12 @@
 // Writes pictures of the sending-out views into the folder given as the first argument (default: a new temporary
-// folder): the share picker (also on a desktop without a mail program), the folder dialog of a save of three clips,
-// and the row actions menu for a text clip, a file clip and three marked clips, each light and dark.
+// folder): the share picker (also on a desktop without a mail program), the folder dialog of a save of three clips
+// and of a clip of three files, the folder after that clip's files were saved into it, and the row actions menu for a
+// text clip, a file clip and three marked clips, each light and dark.
 
 #include "GalleryPanel.h"
 #include "app/Appearance.h"
+#include "clipboard/FilePathBytes.h"
+#include "clipboard/RichPasteboardPayload.h"
 #include "collections/CollectionStore.h"
 #include "history/ClipboardStore.h"
 #include "platform/testing/InMemoryUserDefaults.h"
@@ -18,10 +21,12 @@
 #include "popup/views/send/WebCommand.h"
 #include "settings/AppSettings.h"
 #include "settings/ThemeTokens.h"
+#include "storage/BlobStore.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/KitMenuStyle.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -29,6 +34,9 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace tovanel {
 namespace {
@@ -66,7 +74,20 @@ private:
 class NoDialogs final : public SaveDialogs {
 public:
     std::optional<QString> saveFile(QWidget*, const QString&) override { return std::nullopt; }
-    std::optional<QString> chooseFolder(QWidget*, int) override { return std::nullopt; }
+    std::optional<QString> chooseFolder(QWidget*, int, Counting) override { return std::nullopt; }
+};
+
+// Answers the folder dialog with one folder.
+class FolderAnswer final : public SaveDialogs {
+public:
+    explicit FolderAnswer(QString folder)
+        : m_folder(std::move(folder))
+    { }
+    std::optional<QString> saveFile(QWidget*, const QString&) override { return std::nullopt; }
+    std::optional<QString> chooseFolder(QWidget*, int, Counting) override { return m_folder; }
+
+private:
+    QString m_folder;
 };
 
 bool save(const QImage& picture, const QString& path)
@@ -74,6 +95,22 @@ bool save(const QImage& picture, const QString& path)
     const bool ok = picture.save(path);
     QTextStream(stdout) << (ok ? "wrote " : "FAILED ") << path << " " << picture.width() << "x" << picture.height()
                         << "\n";
+    return ok;
+}
+
+// The dialog in the folder, as it shows once its listing is in; the dialog goes afterwards.
+bool saveDialog(QFileDialog* made, const QString& folder, const QString& path)
+{
+    std::unique_ptr<QFileDialog> dialog(made);
+    dialog->setDirectory(folder);
+    dialog->resize(760, 480);
+    dialog->show();
+    for (int i = 0; i < 20; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+    const bool ok = save(dialog->grab().toImage(), path);
+    dialog->close();
     return ok;
 }
 
@@ -164,16 +201,53 @@ bool render(const QString& out, AppTheme theme)
         QFile f(folder.filePath(QString::fromUtf8(name)));
         f.open(QIODevice::WriteOnly);
     }
-    std::unique_ptr<QFileDialog> dialog(QtSaveDialogs::makeFolderDialog(&panel, 3));
-    dialog->setDirectory(folder.path());
-    dialog->resize(760, 480);
-    dialog->show();
-    for (int i = 0; i < 20; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
+    ok &= saveDialog(
+        QtSaveDialogs::makeFolderDialog(&panel, 3), folder.path(), out + "/folder-dialog-" + suffix + ".png");
+
+    // A clip of three files, two of one name and one named by bytes that are not UTF-8, saved into a folder that
+    // holds a file of the first name: the dialog, then the folder afterwards.
+    ok &= saveDialog(QtSaveDialogs::makeFolderDialog(&panel, 3, SaveDialogs::Counting::files), folder.path(),
+        out + "/folder-dialog-files-" + suffix + ".png");
+    QTemporaryDir sources;
+    const QByteArray root = QFile::encodeName(sources.path());
+    // "Grüße.txt" in Latin-1.
+    const QByteArray latin1 = QByteArray("Gr\xFC\xDF") + "e.txt";
+    QList<QByteArray> paths {root + "/Report 2025.pdf", root + "/draft/Report 2025.pdf", root + '/' + latin1};
+    QDir().mkpath(sources.filePath("draft"));
+    QList<QUrl> urls;
+    for (const QByteArray& path : paths) {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd >= 0) {
+            [[maybe_unused]] const ssize_t written = ::write(fd, path.constData(), size_t(path.size()));
+            ::close(fd);
+        }
+        urls.append(FilePathBytes::toFileUrl(path));
     }
-    ok &= save(dialog->grab().toImage(), out + "/folder-dialog-" + suffix + ".png");
-    dialog->close();
+    const QString blobs = sources.filePath(".blobs");
+    if (!BlobStore(blobs).write(
+            *RichPasteboardPayload::encode(RichPasteboardPayload::fileListSnapshot(urls)), "files.pbrich"))
+        ok = false;
+    BlobStore::configureShared(std::nullopt, blobs);
+    ClipboardEntry files = clip(FilePathBytes::displayText(paths.first()), ClipboardContentType::File);
+    files.lineCount = 3;
+    files.richBlobFilename = QStringLiteral("files.pbrich");
+    FolderAnswer answer(folder.path());
+    SaveCommand filesSave(host, answer, {});
+    bool finished = false;
+    QObject::connect(&filesSave, &SaveCommand::finished, [&finished] { finished = true; });
+    filesSave.saveToFile(files);
+    for (int i = 0; i < 500 && !finished; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(5);
+    }
+    ok &= finished;
+    BlobStore::configureShared(std::nullopt, BlobStore::defaultDirectory());
+    QFileDialog* result = QtSaveDialogs::makeSaveDialog(&panel, QString());
+    result->setViewMode(QFileDialog::Detail);
+    ok &= saveDialog(result, folder.path(), out + "/saved-files-" + suffix + ".png");
+    // Qt cannot name the file that is not UTF-8: the temporary folders would keep it.
+    ::unlink(paths.last().constData());
+    ::unlink((QFile::encodeName(folder.path()) + '/' + latin1).constData());
     return ok;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/windows/FilePreviewWindow.h"
 #include "clipboard/ClipboardEntry.h"
+#include "clipboard/EntryTexts.h"
 #include "platform/ConcurrentPool.h"
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"
@@ -224,7 +225,9 @@ void PreviewCoordinator::existenceKnown(const Request& request, bool exists)
         || request.route != request.entryID)
         return;
     const std::optional<ClipboardEntry> entry = m_host.entryWithID(request.entryID);
-    if (!entry || entry->kind != ClipboardContentType::File || entry->text != request.path)
+    // One of a several-file item's files (chosen in its page's list) is not the item's text: the item is the same.
+    if (!entry || entry->kind != ClipboardContentType::File
+        || (entry->text != request.path && EntryTexts::fileCount(*entry) < 2))
         return;
     m_quickLookOpen = true;
     QPointer<PreviewCoordinator> self(this);

@@ -139,8 +139,11 @@ void PopupRootDispatch::perform(const PopupKeyAction& action)
         m_model.setLightboxOpen(false);
         break;
     case Kind::quickLookFile:
-        if (const std::optional<ClipboardEntry> active = m_model.activeEntry(); active && m_callbacks.onFilePreview)
-            m_callbacks.onFilePreview(*active);
+        if (const std::optional<ClipboardEntry> active = m_model.activeEntry(); active && m_callbacks.onFilePreview) {
+            // A several-file item's page previews the file chosen in its list, else the first.
+            const std::optional<ClipboardEntry>& chosen = m_state.detailChosenFile;
+            m_callbacks.onFilePreview(chosen && chosen->id == active->id ? *chosen : *active);
+        }
         break;
     case Kind::addNote:
         if (!m_model.routeIsList()) {

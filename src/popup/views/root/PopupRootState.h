@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clipboard/ClipboardEntry.h"
 #include "detail/model/DetailFind.h"
 #include "settings/SchemeColor.h"
 
@@ -76,6 +77,9 @@ struct PopupRootState {
     int detailMetaScrollActivity = 0;
     // The detail page's note field has the keyboard (a plain flag; nothing observes it).
     bool detailNoteFieldFocused = false;
+    // The file chosen in the list of a several-file item's page, as a one-file item with the item's id (none for its
+    // first file): what Space previews there. Written by the page as it builds and as the choice changes.
+    std::optional<ClipboardEntry> detailChosenFile;
 
     RowAnchorStore rowAnchor;
 

@@ -1,8 +1,11 @@
 #include "popup/views/send/SaveCommand.h"
 
+#include "clipboard/FilePathBytes.h"
+#include "history/ItemFiles.h"
 #include "platform/ConcurrentPool.h"
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"
+#include "platform/MainThread.h"
 #include "platform/Paths.h"
 #include "popup/model/PopupModel.h"
 #include "popup/model/toasts/ToastState.h"
@@ -11,8 +14,11 @@
 #include "popup/views/send/SendHost.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFutureWatcher>
 #include <QPointer>
+
+#include <climits>
 
 namespace tovanel {
 
@@ -42,14 +48,31 @@ SaveCommand::Background poolBackground(QObject* context)
 } // namespace
 
 struct SaveCommand::FolderTask {
+    QList<ClipboardEntry> targets;
+    qsizetype nextTarget = 0; // the target whose plans come next
+    int clips = 0; // targets with something to save
     QString folder;
-    QList<SaveAsExport::Plan> plans;
-    QList<QUuid> planIDs;
+    QList<SaveAsExport::Plan> plans; // one a file
+    QList<QUuid> planIDs; // the clip of each plan
     QList<std::optional<QString>> names; // filled on the pool
     qsizetype next = 0;
     QList<QUuid> targetIDs;
-    QList<QUuid> failedIDs;
+    QList<QUuid> failedIDs; // each failed clip once
 };
+
+SaveCommand::LoadFilePlans SaveCommand::defaultFilePlansLoader()
+{
+    return [](const ClipboardEntry& entry, FilePlansDone done) {
+        ConcurrentPool::shared().post(Priority::UserInitiated, [entry, done = std::move(done)] {
+            const QList<QByteArray> paths = ItemFiles::readShared(entry);
+            QList<SaveAsExport::Plan> plans;
+            plans.reserve(paths.size());
+            for (const QByteArray& path : paths)
+                plans.append(SaveAsExport::filePlan(path));
+            postToMain([done, plans = std::move(plans)]() mutable { done(std::move(plans)); });
+        });
+    };
+}
 
 SaveCommand::SaveCommand(SendHost& host, SaveDialogs& dialogs, SaveAsExport::BlobReader readBlob, QObject* parent)
     : QObject(parent)
@@ -70,6 +93,8 @@ void SaveCommand::saveToFile(const ClipboardEntry& entry)
     const QList<ClipboardEntry> targets = m_host.model().actionTargets().actionTargetEntries(entry.id);
     if (targets.size() >= 2)
         saveToFolder(targets);
+    else if (ItemFiles::keepsList(entry))
+        saveToFolder({entry});
     else
         saveSingle(entry);
 }
@@ -113,31 +138,67 @@ void SaveCommand::saveSingle(const ClipboardEntry& entry)
 void SaveCommand::saveToFolder(const QList<ClipboardEntry>& targets)
 {
     auto task = std::make_shared<FolderTask>();
-    for (const ClipboardEntry& target : targets) {
+    task->targets = targets;
+    for (const ClipboardEntry& target : targets)
         task->targetIDs.append(target.id);
+    collectPlans(task);
+}
+
+void SaveCommand::collectPlans(const std::shared_ptr<FolderTask>& task)
+{
+    while (task->nextTarget < task->targets.size()) {
+        const ClipboardEntry target = task->targets.at(task->nextTarget++);
+        if (ItemFiles::keepsList(target) && m_loadFilePlans) {
+            // A list of files: one plan a file, made on the pool before the folder is asked for.
+            QPointer<SaveCommand> self(this);
+            m_loadFilePlans(target, [self, task, id = target.id](QList<SaveAsExport::Plan> plans) {
+                if (!self)
+                    return;
+                task->planIDs.insert(task->planIDs.size(), plans.size(), id);
+                task->clips += plans.isEmpty() ? 0 : 1;
+                if (task->plans.isEmpty())
+                    task->plans = std::move(plans);
+                else
+                    task->plans.append(std::move(plans));
+                self->collectPlans(task);
+            });
+            return;
+        }
         if (std::optional<SaveAsExport::Plan> plan = SaveAsExport::plan(target)) {
             task->plans.append(*plan);
             task->planIDs.append(target.id);
+            task->clips += 1;
         }
     }
+    chooseFolder(task);
+}
+
+void SaveCommand::chooseFolder(const std::shared_ptr<FolderTask>& task)
+{
     if (task->plans.isEmpty()) {
         showNothingToSave();
         return;
     }
     const qsizetype count = task->plans.size();
     logSave(QStringLiteral("saveToFile: count=%1 folder-save").arg(count));
-    const std::optional<QString> folder = m_dialogs.chooseFolder(m_host.panel(), static_cast<int>(count));
+    // One clip of several files counts its files; marked clips count themselves.
+    const bool oneClip = task->targets.size() == 1;
+    const std::optional<QString> folder = m_dialogs.chooseFolder(m_host.panel(),
+        static_cast<int>(std::min<qsizetype>(oneClip ? count : task->clips, INT_MAX)),
+        oneClip ? SaveDialogs::Counting::files : SaveDialogs::Counting::clips);
     if (!folder)
         return;
     task->folder = *folder;
 
-    QStringList suggested;
-    for (const SaveAsExport::Plan& plan : std::as_const(task->plans))
-        suggested.append(plan.suggestedName);
     QPointer<SaveCommand> self(this);
-    // The folder's listing is disk work too; an unreadable folder counts as empty.
+    // The folder's listing is disk work too; an unreadable folder counts as empty. The GUI thread waits for the names
+    // and leaves the plans alone meanwhile.
     m_background(
-        [task, suggested] {
+        [task] {
+            QStringList suggested;
+            suggested.reserve(task->plans.size());
+            for (const SaveAsExport::Plan& plan : std::as_const(task->plans))
+                suggested.append(plan.suggestedName);
             task->names = SaveAsExport::folderNames(suggested, SaveAsExport::takenNames(task->folder));
             return true;
         },
@@ -154,23 +215,30 @@ void SaveCommand::runNextJob(const std::shared_ptr<FolderTask>& task)
         return;
     }
     const qsizetype index = task->next++;
+    // A clip's files are its jobs one after another: each failed clip is kept once.
+    const auto failed = [task, index] {
+        const QUuid& id = task->planIDs.at(index);
+        if (task->failedIDs.isEmpty() || task->failedIDs.last() != id)
+            task->failedIDs.append(id);
+    };
     const std::optional<QString> name = task->names.value(index);
     if (!name) {
-        task->failedIDs.append(task->planIDs.at(index));
+        failed();
         runNextJob(task);
         return;
     }
-    const QString destination = task->folder + QLatin1Char('/') + *name;
+    // The name's own bytes: a file's name that is not UTF-8 is saved under the same bytes.
+    const QByteArray destination = QFile::encodeName(task->folder) + '/' + FilePathBytes::unescaped(*name);
     const SaveAsExport::Payload payload = task->plans.at(index).payload;
     const SaveAsExport::BlobReader readBlob = m_readBlob;
     QPointer<SaveCommand> self(this);
     m_background(
         [payload, destination, readBlob] { return SaveAsExport::writePayload(payload, destination, readBlob); },
-        [self, task, index](bool saved) {
+        [self, task, failed](bool saved) {
             if (!self)
                 return;
             if (!saved)
-                task->failedIDs.append(task->planIDs.at(index));
+                failed();
             self->runNextJob(task);
         });
 }

@@ -14,11 +14,13 @@ class SaveDialogs;
 class SendHost;
 
 // The save command: one clip through a save dialog under its proposed name, the marked clips it belongs to into a
-// chosen folder under names that clash with nothing there. Each save ends with a toast: where the one file went, how
-// many of the clips were saved, or that saving failed. Every listing, read and write runs on the pool, one job at
-// a time; the popup model, the marks and the toasts are touched on the GUI thread only. Nothing a clip holds can make
-// a save write outside the chosen file or folder: unsafe names fail their job. The tasks are neither stored nor
-// cancelled; a folder save that finds the marks changed when it ends leaves marks and selection alone.
+// chosen folder under names that clash with nothing there. A clip of several files saves every one of them into a
+// chosen folder, alone or among marked clips, each under its own name (its bytes kept, UTF-8 or not); its list is
+// read on the pool before the folder is asked for. Each save ends with a toast: where the one file went, how many of
+// the files were saved, or that saving failed. Every listing, read and write runs on the pool, one job at a time;
+// the popup model, the marks and the toasts are touched on the GUI thread only. Nothing a clip holds can make a save
+// write outside the chosen file or folder: unsafe names fail their job. The tasks are neither stored nor cancelled; a
+// folder save that finds the marks changed when it ends leaves marks and selection alone.
 class SaveCommand final : public QObject {
     Q_OBJECT
 
@@ -28,8 +30,15 @@ public:
 
     SaveCommand(SendHost& host, SaveDialogs& dialogs, SaveAsExport::BlobReader readBlob, QObject* parent = nullptr);
 
-    // For tests: where the work runs.
+    using FilePlansDone = std::function<void(QList<SaveAsExport::Plan>)>;
+    // A several-file clip's plans, one a file; `done` runs on the GUI thread, later than the call.
+    using LoadFilePlans = std::function<void(const ClipboardEntry& entry, FilePlansDone done)>;
+    // Its list read from the shared blob store and a hundred thousand names made on the pool, not on the GUI thread.
+    static LoadFilePlans defaultFilePlansLoader();
+
+    // For tests: where the work runs, and how a several-file clip's plans are made.
     void setBackground(Background background) { m_background = std::move(background); }
+    void setFilePlansLoader(LoadFilePlans load) { m_loadFilePlans = std::move(load); }
 
     void saveToFile(const ClipboardEntry& entry);
     void saveToFolder(const QList<ClipboardEntry>& targets);
@@ -42,6 +51,8 @@ Q_SIGNALS:
 private:
     struct FolderTask;
     void saveSingle(const ClipboardEntry& entry);
+    void collectPlans(const std::shared_ptr<FolderTask>& task);
+    void chooseFolder(const std::shared_ptr<FolderTask>& task);
     void runNextJob(const std::shared_ptr<FolderTask>& task);
     void finishFolderTask(const std::shared_ptr<FolderTask>& task);
 
@@ -49,6 +60,7 @@ private:
     SaveDialogs& m_dialogs;
     SaveAsExport::BlobReader m_readBlob;
     Background m_background;
+    LoadFilePlans m_loadFilePlans = defaultFilePlansLoader();
 };
 
 } // namespace tovanel

@@ -56,15 +56,21 @@ QFileDialog* QtSaveDialogs::makeSaveDialog(QWidget* parent, const QString& propo
     return dialog;
 }
 
-QFileDialog* QtSaveDialogs::makeFolderDialog(QWidget* parent, int count)
+QFileDialog* QtSaveDialogs::makeFolderDialog(QWidget* parent, int count, Counting counting)
 {
     auto* dialog = new QFileDialog(parent);
     configure(*dialog);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly, true);
-    //: Folder save: the dialog's default button
-    const QString accept = QCoreApplication::translate("tovanel::SaveCommand", "Save %n Clips", nullptr, count);
+    QString accept;
+    if (counting == Counting::files) {
+        //: Folder save of the files of one clip that holds several: the dialog's default button
+        accept = QCoreApplication::translate("tovanel::SaveCommand", "Save %n Files", nullptr, count);
+    } else {
+        //: Folder save: the dialog's default button
+        accept = QCoreApplication::translate("tovanel::SaveCommand", "Save %n Clips", nullptr, count);
+    }
     dialog->setLabelText(QFileDialog::Accept, accept);
     // Qt would title a folder chooser "Find Directory", which says nothing of saving.
     dialog->setWindowTitle(accept);
@@ -76,9 +82,9 @@ std::optional<QString> QtSaveDialogs::saveFile(QWidget* parent, const QString& p
     return run(makeSaveDialog(parent, proposedName));
 }
 
-std::optional<QString> QtSaveDialogs::chooseFolder(QWidget* parent, int count)
+std::optional<QString> QtSaveDialogs::chooseFolder(QWidget* parent, int count, Counting counting)
 {
-    return run(makeFolderDialog(parent, count));
+    return run(makeFolderDialog(parent, count, counting));
 }
 
 } // namespace tovanel

@@ -1,10 +1,13 @@
 #include "popup/views/send/ShareCommand.h"
 
 #include "clipboard/ShareItems.h"
+#include "history/ItemFiles.h"
 #include "history/SaveAsExport.h"
 #include "paste/ActionsMenuPlacement.h"
+#include "platform/ConcurrentPool.h"
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"
+#include "platform/MainThread.h"
 #include "popup/model/PopupModel.h"
 #include "popup/model/toasts/ToastState.h"
 #include "popup/views/PopupPanel.h"
@@ -50,7 +53,12 @@ struct ShareCommand::Task {
     PopupRoute route;
     QUuid clipID;
     QList<QUuid> targetIDs;
-    QList<std::pair<ClipboardEntry, std::optional<QImage>>> pairs;
+    struct Loaded {
+        ClipboardEntry entry;
+        std::optional<QImage> image;
+        std::optional<QList<ShareItem>> files; // a file clip's items, made on the pool
+    };
+    QList<Loaded> loaded;
 };
 
 ShareCommand::LoadImage ShareCommand::defaultImageLoader()
@@ -58,6 +66,18 @@ ShareCommand::LoadImage ShareCommand::defaultImageLoader()
     return [](const QString& name, ImageDone done) {
         ImageCache::shared().fullImageUrgent(
             name, [done = std::move(done)](std::optional<QImage> image) { done(std::move(image)); });
+    };
+}
+
+ShareCommand::LoadFileItems ShareCommand::defaultFileItemsLoader()
+{
+    return [](const ClipboardEntry& entry, FileItemsDone done) {
+        // The list's blob, its URIs and the test of every file are disk work: all of it off the GUI thread.
+        ConcurrentPool::shared().post(Priority::UserInitiated, [entry, done = std::move(done)] {
+            QList<ShareItem> items
+                = ItemFiles::keepsList(entry) ? fileShareItems(ItemFiles::readShared(entry)) : shareItems(entry);
+            postToMain([done, items = std::move(items)] { done(items); });
+        });
     };
 }
 
@@ -94,22 +114,31 @@ void ShareCommand::share(const ClipboardEntry& entry)
 void ShareCommand::continueTask(const std::shared_ptr<Task>& task)
 {
     // One load at a time, in target order.
-    while (task->pairs.size() < task->targets.size()) {
-        const ClipboardEntry& next = task->targets.at(task->pairs.size());
+    while (task->loaded.size() < task->targets.size()) {
+        const ClipboardEntry& next = task->targets.at(task->loaded.size());
+        QPointer<ShareCommand> self(this);
+        const ClipboardEntry entry = next;
         if (next.kind == ClipboardContentType::Image && next.blobFilename && m_loadImage) {
-            QPointer<ShareCommand> self(this);
-            const ClipboardEntry entry = next;
             m_loadImage(*next.blobFilename, [self, task, entry](std::optional<QImage> image) {
                 if (!self)
                     return;
                 if (image && image->isNull())
                     image.reset();
-                task->pairs.append({entry, std::move(image)});
+                task->loaded.append({entry, std::move(image), std::nullopt});
                 self->continueTask(task);
             });
             return;
         }
-        task->pairs.append({next, std::nullopt});
+        if (next.kind == ClipboardContentType::File && m_loadFileItems) {
+            m_loadFileItems(entry, [self, task, entry](QList<ShareItem> items) {
+                if (!self)
+                    return;
+                task->loaded.append({entry, std::nullopt, std::move(items)});
+                self->continueTask(task);
+            });
+            return;
+        }
+        task->loaded.append({next, std::nullopt, std::nullopt});
     }
     finishTask(task);
 }
@@ -117,13 +146,18 @@ void ShareCommand::continueTask(const std::shared_ptr<Task>& task)
 void ShareCommand::finishTask(const std::shared_ptr<Task>& task)
 {
     ShareBundle bundle;
-    for (const auto& [entry, image] : task->pairs) {
-        const QList<ShareItem> items = shareItems(entry, image);
+    for (Task::Loaded& loaded : task->loaded) {
+        const ClipboardEntry& entry = loaded.entry;
+        // A hundred thousand files' items are moved, not copied.
+        QList<ShareItem> items = loaded.files ? std::move(*loaded.files) : shareItems(entry, loaded.image);
         for (const ShareItem& item : items) {
             if (item.kind() == ShareItem::Kind::Image)
                 bundle.imageFileNames.append(SaveAsExport::datedFileName(entry, QStringLiteral("png")));
         }
-        bundle.items.append(items);
+        if (bundle.items.isEmpty())
+            bundle.items = std::move(items);
+        else
+            bundle.items.append(std::move(items));
     }
     PopupPanel* panel = m_host.panel();
     if (!panel || !panel->isVisible())

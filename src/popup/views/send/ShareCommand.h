@@ -15,9 +15,11 @@ namespace tovanel {
 class SendHost;
 
 // The share command: turns the active clip, or the marked clips it belongs to, into share items (images loaded at
-// full size one after another) and opens the picker beside the clip. After a service shared them the popup closes
-// unless Keep on Top is on. The loads are neither stored nor cancelled: once they are done the command checks that
-// the panel is still up, the page and the targets are the same, and otherwise stops without a word. Main thread only.
+// full size one after another; a file clip's items, every file of a several-file clip, made on the pool, where its
+// list is read and each file looked for) and opens the picker beside the clip. After a service shared them the popup
+// closes unless Keep on Top is on. The loads are neither stored nor cancelled: once they are done the command checks
+// that the panel is still up, the page and the targets are the same, and otherwise stops without a word. Main thread
+// only.
 class ShareCommand final : public QObject {
     Q_OBJECT
 
@@ -27,8 +29,16 @@ public:
     using LoadImage = std::function<void(const QString& blobName, ImageDone done)>;
     // The image cache's urgent full-size load.
     static LoadImage defaultImageLoader();
+    using FileItemsDone = std::function<void(QList<ShareItem>)>;
+    // The share items of a file clip; `done` runs on the main thread, later than the call.
+    using LoadFileItems = std::function<void(const ClipboardEntry& entry, FileItemsDone done)>;
+    // shareItems, or fileShareItems of the list of a several-file clip, on the pool.
+    static LoadFileItems defaultFileItemsLoader();
 
     ShareCommand(SendHost& host, SharePresenter& presenter, LoadImage loadImage, QObject* parent = nullptr);
+
+    // For tests: how a file clip's items are made.
+    void setFileItemsLoader(LoadFileItems load) { m_loadFileItems = std::move(load); }
 
     void shareActive();
     void share(const ClipboardEntry& entry);
@@ -53,6 +63,7 @@ private:
     SendHost& m_host;
     SharePresenter& m_presenter;
     LoadImage m_loadImage;
+    LoadFileItems m_loadFileItems = defaultFileItemsLoader();
 };
 
 } // namespace tovanel

@@ -21,7 +21,7 @@ public:
         asked.append("save:" + name);
         return std::nullopt;
     }
-    std::optional<QString> chooseFolder(QWidget*, int count) override
+    std::optional<QString> chooseFolder(QWidget*, int count, Counting) override
     {
         asked.append(QStringLiteral("folder:%1").arg(count));
         return std::nullopt;

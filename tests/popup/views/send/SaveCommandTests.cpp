@@ -3,6 +3,7 @@
 #include "platform/testing/LogCapture.h"
 #include "popup/views/send/SaveCommand.h"
 #include "popup/views/send/SaveDialogs.h"
+#include "support/FileListFixture.h"
 #include "ui/FileDialogPlaces.h"
 
 #include <QApplication>
@@ -14,8 +15,12 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
 #include <functional>
 #include <mutex>
+#include <unistd.h>
 
 namespace tovanel::testing {
 namespace {
@@ -29,9 +34,9 @@ public:
         parents.append(parent);
         return fileAnswer;
     }
-    std::optional<QString> chooseFolder(QWidget* parent, int count) override
+    std::optional<QString> chooseFolder(QWidget* parent, int count, Counting counting) override
     {
-        asked.append(QStringLiteral("folder:%1").arg(count));
+        asked.append(QStringLiteral("folder:%1%2").arg(count).arg(counting == Counting::files ? " files" : ""));
         parents.append(parent);
         return folderAnswer;
     }
@@ -50,6 +55,35 @@ QByteArray readAll(const QString& path)
 QStringList entries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// The names of a folder's entries as the disk has them, sorted.
+QList<QByteArray> entryBytes(const QString& folder)
+{
+    QList<QByteArray> names;
+    if (DIR* listing = ::opendir(QFile::encodeName(folder).constData())) {
+        while (const dirent* entry = ::readdir(listing)) {
+            const QByteArray name(entry->d_name);
+            if (name != "." && name != "..")
+                names.append(name);
+        }
+        ::closedir(listing);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+QByteArray readBytes(const QByteArray& path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY);
+    if (fd < 0)
+        return "<unreadable>";
+    QByteArray bytes;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, got);
+    ::close(fd);
+    return bytes;
 }
 
 class SaveCommandTest : public SendFixture {
@@ -225,6 +259,51 @@ TEST_F(SaveCommandTest, FolderSaveNamesAgainstTheFolderAndReportsCounts)
     EXPECT_FALSE(model->marks().hasMarks()) << "the marks were unchanged, so they are cleared";
 }
 
+// A clip of several files saves every one of them into the chosen folder, byte for byte, each under its own name's
+// bytes (UTF-8 or not), numbered against the folder and against each other; a file that is gone fails alone.
+TEST_F(SaveCommandTest, AClipOfSeveralFilesSavesEveryFileIntoTheChosenFolder)
+{
+    const QList<QByteArray> names {"a/report.txt", "b/Report.txt", "a/caf\xE9.txt", "missing/gone.txt"};
+    FileListFixture files(names);
+    ASSERT_TRUE(files.written);
+    const ClipboardEntry text = note("text");
+    useHistory({files.entry, text});
+    const QByteArray folder = QFile::encodeName(dir.path());
+    QFile taken(dir.filePath("REPORT.TXT"));
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.write("kept");
+    taken.close();
+    dialogs.folderAnswer = dir.path();
+
+    // The list is read on the pool before the folder is asked for: the save ends later.
+    command().saveToFile(files.entry);
+    ASSERT_TRUE(waitUntil([&] { return finished == 1; }));
+    EXPECT_EQ(dialogs.asked, QStringList {"folder:4 files"});
+    EXPECT_EQ(
+        entryBytes(dir.path()), (QList<QByteArray> {"REPORT.TXT", "Report 3.txt", "caf\xE9.txt", "report 2.txt"}));
+    EXPECT_EQ(readBytes(folder + "/report 2.txt"), FileListFixture::contentsOf(names.at(0)));
+    EXPECT_EQ(readBytes(folder + "/Report 3.txt"), FileListFixture::contentsOf(names.at(1)));
+    EXPECT_EQ(readBytes(folder + "/caf\xE9.txt"), FileListFixture::contentsOf(names.at(2)));
+    EXPECT_EQ(readBytes(folder + "/REPORT.TXT"), "kept");
+    EXPECT_EQ(toastText(), "Saved 3 of 4 files");
+    EXPECT_EQ(toast()->systemImage, "exclamationmark.triangle.fill");
+    EXPECT_TRUE(readOffTheGuiThread());
+    ::unlink((folder + "/caf\xE9.txt").constData());
+
+    // Among marked clips it brings every file of its own; the dialog counts the clips.
+    QTemporaryDir other;
+    dialogs.folderAnswer = other.path();
+    model->actionTargets().toggleMark(files.entry.id);
+    model->actionTargets().toggleMark(text.id);
+    command().saveToFile(text);
+    ASSERT_TRUE(waitUntil([&] { return finished == 2; }));
+    EXPECT_EQ(dialogs.asked.last(), "folder:2");
+    EXPECT_EQ(entryBytes(other.path()).size(), 4);
+    EXPECT_EQ(toastText(), "Saved 4 of 5 files");
+    EXPECT_EQ(model->marks().markedIDs(), QSet<QUuid> {files.entry.id}) << "the clip whose file failed stays marked";
+    ::unlink((QFile::encodeName(other.path()) + "/caf\xE9.txt").constData());
+}
+
 TEST_F(SaveCommandTest, FailedJobsAreMarkedAgainWhenTheMarksDidNotChange)
 {
     const ClipboardEntry good = image("good-a");
@@ -370,7 +449,8 @@ TEST_F(SaveCommandTest, TheDialogsOpenInDownloadsWhereverTheLastSaveWent)
         QString chosen;
     } cases[] = {
         {"a single save", [&] { return dialogs.saveFile(panel.get(), "Note.txt"); }, elsewhere.filePath("Note.txt")},
-        {"a folder save", [&] { return dialogs.chooseFolder(panel.get(), 2); }, elsewhere.path()},
+        {"a folder save", [&] { return dialogs.chooseFolder(panel.get(), 2, SaveDialogs::Counting::clips); },
+            elsewhere.path()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,7 @@
 #include "SendTestSupport.h"
 #include "popup/views/QtScreenLayout.h"
 #include "popup/views/send/ShareCommand.h"
+#include "support/FileListFixture.h"
 
 #include <QMenu>
 
@@ -69,6 +70,8 @@ TEST_F(ShareCommandTest, MarkedClipsAreSharedInListOrderWithTheirFallbacks)
     EXPECT_GT(model->selection().showInteractionGeneration(), generation) << "a share counts as interaction";
     EXPECT_EQ(loads, QStringList {"unreadable-blob"});
     answerLoad(std::nullopt);
+    // The file clip's item is made on the pool, where its file is looked for.
+    ASSERT_TRUE(waitUntil([&] { return presenter.picker() != nullptr; }));
     EXPECT_EQ(sharedItems(),
         (QList<ShareItem> {ShareItem::string("plain text"), ShareItem::string("seen text"),
             ShareItem::string("/nonexistent/report.pdf")}));
@@ -83,6 +86,23 @@ TEST_F(ShareCommandTest, MarkedClipsAreSharedInListOrderWithTheirFallbacks)
     m_command.reset();
     command().share(link);
     EXPECT_EQ(sharedItems(), QList<ShareItem> {ShareItem::string("no address here")});
+}
+
+// A clip of several files offers every file: each one there as a file URL that carries its name's bytes, UTF-8 or
+// not, and a file that is gone as its path.
+TEST_F(ShareCommandTest, AClipOfSeveralFilesOffersEveryFile)
+{
+    FileListFixture files({"a/report.txt", "b/caf\xE9.txt", "missing/gone.txt"});
+    ASSERT_TRUE(files.written);
+    useHistory({files.entry});
+    command().share(files.entry);
+    ASSERT_TRUE(waitUntil([&] { return presenter.picker() != nullptr; }));
+    const QList<ShareItem> items = sharedItems();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items.at(0), ShareItem::fileUrl(QUrl::fromLocalFile(files.dir.path() + "/a/report.txt")));
+    EXPECT_EQ(items.at(1).kind(), ShareItem::Kind::FileUrl);
+    EXPECT_EQ(FilePathBytes::fromFileUrl(items.at(1).urlValue()), files.paths.at(1));
+    EXPECT_EQ(items.at(2), ShareItem::string(files.dir.path() + "/missing/gone.txt"));
 }
 
 TEST_F(ShareCommandTest, NothingShareableRefusesAtOnce)
