@@ -17,15 +17,15 @@ namespace {
 // A stat that hangs on the paths it is told to, until released.
 class HangingStat {
 public:
-    bool operator()(const QString& path)
+    bool operator()(const QByteArray& path)
     {
         std::unique_lock lock(m_mutex);
         ++m_entered;
         m_changed.notify_all();
-        if (path.contains(QLatin1String("hang"))) {
+        if (path.contains("hang")) {
             m_changed.wait(lock, [&] { return m_released; });
         }
-        return !path.contains(QLatin1String("missing"));
+        return !path.contains("missing");
     }
 
     void release()
@@ -112,7 +112,7 @@ TEST(BoundedFileProbe, HungVolumesBlockOnlyThemselvesAndAtMostFourLanes)
 {
     auto stat = std::make_shared<HangingStat>();
     tovanel::testing::LogCapture log(tovanel::testing::LogCapture::Stderr::Silence);
-    BoundedFileProbe probe([stat](const QString& path) { return (*stat)(path); }, true);
+    BoundedFileProbe probe([stat](const QByteArray& path) { return (*stat)(path); }, true);
 
     // A hung test expires and keeps its lane; the volume answers no at once; other volumes are still tested.
     EXPECT_FALSE(probe.isReachable(QStringLiteral("/Volumes/A/hang")));

@@ -1,6 +1,9 @@
 #include "popup/views/rows/RowDrag.h"
 
+#include "clipboard/BoundedFileProbe.h"
+#include "clipboard/FileGiveBack.h"
 #include "clipboard/RichPasteboardPayload.h"
+#include "platform/ConcurrentPool.h"
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"
 #include "platform/PasteboardTypes.h"
@@ -11,8 +14,9 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDrag>
-#include <QFileInfo>
+#include <QGuiApplication>
 #include <QMimeData>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -25,10 +29,7 @@ RowDragOffer::Sources RowDragOffer::Sources::shared()
     sources.plaintextPath = [](const QString& name) {
         return BlobStore::plaintextFilePath(name, BlobStore::sharedDirectory(), BlobStore::sharedKey());
     };
-    sources.fileReadable = [](const QString& path) {
-        const QFileInfo info(path);
-        return info.exists() && info.isReadable();
-    };
+    sources.probe = &BoundedFileProbe::shared();
     return sources;
 }
 
@@ -101,26 +102,24 @@ RowDragOffer RowDragOffer::forEntry(const ClipboardEntry& entry, bool preserveRi
 RowDragOffer RowDragOffer::forFiles(const ClipboardEntry& entry, const Sources& sources)
 {
     // Every file of the item: its list when it holds several (the snapshot keeps it whatever the formatting
-    // setting), else its one path. Those still readable go as files; when none is, the paths go as text.
-    QStringList paths;
+    // setting), else its one path. Those still on disk go as files; when none is, the paths go as text.
+    RichSnapshot fileList;
     if (entry.richBlobFilename && sources.readBlob) {
         if (const auto bytes = sources.readBlob(*entry.richBlobFilename)) {
-            for (const QUrl& url : RichPasteboardPayload::fileUrls(RichPasteboardPayload::decode(*bytes))) {
-                paths.append(url.toLocalFile());
-            }
+            fileList = RichPasteboardPayload::decode(*bytes);
         }
     }
-    if (paths.isEmpty()) {
-        paths.append(entry.text);
-    }
+    const QList<file_uris::LocalFile> files = FileGiveBack::filesOf(entry, fileList);
+    const FileGiveBack giveBack = sources.probe
+        ? FileGiveBack::of(files, FileGiveBack::Form::files, *sources.probe)
+        : FileGiveBack::of(files, FileGiveBack::Form::pathsAsText, BoundedFileProbe::shared());
     RowDragOffer offer;
-    for (const QString& path : std::as_const(paths)) {
-        if (!path.isEmpty() && sources.fileReadable && sources.fileReadable(path)) {
-            offer.urls.append(QUrl::fromLocalFile(path));
+    if (!giveBack.uriList.isEmpty()) {
+        offer.data.append({QStringLiteral("text/uri-list"), giveBack.uriList});
+    } else if (!giveBack.text.isEmpty()) {
+        for (const QString& mime : dragMimeTypesForType(QString(pasteboard_type::kString))) {
+            offer.data.append({mime, giveBack.text});
         }
-    }
-    if (offer.urls.isEmpty()) {
-        offer.text = paths.join(QLatin1Char('\n'));
     }
     return offer;
 }
@@ -174,14 +173,11 @@ QString dropActionName(Qt::DropAction action)
     }
 }
 
-} // namespace
-
-Qt::DropAction startRowDrag(QWidget* source, const ClipboardEntry& entry, bool preserveRichContent)
+void runRowDrag(QWidget* source, const RowDragOffer& offer)
 {
     HoverArbiter::shared().beginDragSession();
     auto* drag = new QDrag(source);
-    drag->setMimeData(
-        RowDragOffer::forEntry(entry, preserveRichContent, RowDragOffer::Sources::shared()).makeMimeData());
+    drag->setMimeData(offer.makeMimeData());
     static const log::Logger logger(QStringLiteral("drag"));
     const bool diagnostics = diagnosticsEnabled();
     if (diagnostics) {
@@ -197,7 +193,25 @@ Qt::DropAction startRowDrag(QWidget* source, const ClipboardEntry& entry, bool p
     if (diagnostics) {
         logger.info(QStringLiteral("drag ended action=%1").arg(dropActionName(result)));
     }
-    return result;
+}
+
+} // namespace
+
+void startRowDrag(QWidget* source, const ClipboardEntry& entry, bool preserveRichContent)
+{
+    // The offer reads blobs and, for a file item, tests every file on disk: off the GUI thread. The drag starts when
+    // it is in, if the button that began it is still held.
+    QPointer<QWidget> from(source);
+    ConcurrentPool::shared()
+        .submit(Priority::UserInitiated,
+            [entry, preserveRichContent] {
+                return RowDragOffer::forEntry(entry, preserveRichContent, RowDragOffer::Sources::shared());
+            })
+        .then(source, [from](const RowDragOffer& offer) {
+            if (from && (QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+                runRowDrag(from, offer);
+            }
+        });
 }
 
 } // namespace tovanel
