@@ -5,9 +5,11 @@
 //   decoded, its URIs read as bytes, every file tested on disk, the URI list and the text written out. Counters:
 //   median_ms, and decode_ms, test_ms, write_ms for its steps (medians).
 // - BM_CtrlCOfAFileItem/N: the popup's Ctrl+C on such an item (the real actions with their default loads on the
-//   pool), from the key until the clipboard holds the files. Counters: written_ms (median), gui_longest_ms (the
-//   longest the GUI thread was held: the key's own handling or one turn of its event loop until the write, the
-//   write included; the worst over the runs) and files (how many went back).
+//   pool), from the key until the clipboard holds the files and the GUI thread's work is done (toast, marking used).
+//   Counters: written_ms (median), gui_longest_ms (the longest the GUI thread was held: the key's own handling or one
+//   turn of its event loop, read from a timer ticking every millisecond; the worst over the runs), gui_busy_ms (the
+//   GUI thread's processor time for the copy, the millisecond timer's own ticks included, median), write_ms (the
+//   clipboard write itself, median) and files (how many went back).
 // - BM_CtrlCOfAMarkedSet/N: the same for the item marked with a text item (the marked set's road).
 //
 // Target: the GUI thread never held 100 ms (below 16 ms is the aim) at any N; the files on the clipboard within 1 s
@@ -19,19 +21,16 @@
 #include "collections/CollectionStore.h"
 #include "collections/ContextStore.h"
 #include "history/ClipboardStore.h"
-#include "paste/PasteService.h"
-#include "paste/PasteTargetTracker.h"
 #include "platform/ConcurrentPool.h"
 #include "platform/PasteboardTypes.h"
-#include "platform/testing/FakeFrontmostApplication.h"
-#include "platform/testing/FakeKeyStrokeSink.h"
-#include "platform/testing/FakePasteboard.h"
 #include "platform/testing/InMemoryUserDefaults.h"
 #include "popup/model/PopupModel.h"
-#include "popup/model/header/FilterMenuSession.h"
 #include "popup/views/actions/PopupActions.h"
 #include "settings/AppSettings.h"
 #include "storage/BlobStore.h"
+#include "support/BenchActionsHost.h"
+#include "support/GuiBusyClock.h"
+#include "support/Medians.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,6 +40,7 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <fcntl.h>
 #include <unistd.h>
 #include <vector>
@@ -50,63 +50,6 @@ using namespace tovanel;
 namespace {
 
 constexpr int kMostFiles = 100'000;
-
-class BenchHost final : public PopupActionsHost {
-public:
-    BenchHost(PopupModel& model, AppSettings& settings)
-        : m_model(model)
-        , m_settings(settings)
-    { }
-
-    PopupModel& model() override { return m_model; }
-    AppSettings& settings() override { return m_settings; }
-    FilterMenuSession& menuSession() override { return session; }
-    PasteTargetTracker* pasteTracker() override { return &tracker; }
-    PopupPanel* panel() override { return nullptr; }
-    QObject* deferralContext() override { return &context; }
-    std::optional<ClipboardEntry> activeEntry() override { return m_model.selection().selectedEntry(); }
-    bool searchFocused() const override { return false; }
-    void setSearchFocused(bool) override { }
-    bool collectionMenuFocused() const override { return false; }
-    void setCollectionMenuFocused(bool) override { }
-    bool detailFindFocused() const override { return false; }
-    bool textEditorHasFocus() const override { return false; }
-    void onPaste(const ClipboardEntry&) override { }
-    void onDismiss() override { }
-    void pasteboardWriteString(const QString& text) override
-    {
-        pasteboard.writeString(text);
-        written = true;
-    }
-    void pasteboardWriteObjects(const QList<PasteboardItemData>& items) override
-    {
-        pasteboard.writeItems(items);
-        written = true;
-    }
-    void pasteboardWriteAnyObjects(const QList<BulkPasteboardObject>& objects) override
-    {
-        // The application's own road for objects (the popup host's writes through the paste service).
-        service.writeObjects(objects);
-        written = true;
-    }
-    std::optional<RunningApplication> rememberedPasteTarget() override { return std::nullopt; }
-    bool applicationHasEnded(const RunningApplication&) override { return false; }
-    void perfLogOpen(const QString&) override { }
-    void perfLogMark(const QString&) override { }
-
-    FilterMenuSession session;
-    PasteTargetTracker tracker {QStringLiteral("io.tovanel.Tovanel")};
-    QObject context;
-    FakePasteboard pasteboard;
-    testing::FakeKeyStrokeSink keys;
-    FakeFrontmostApplication frontmost;
-    PasteService service {pasteboard, keys, frontmost};
-    bool written = false;
-
-private:
-    PopupModel& m_model;
-    AppSettings& m_settings;
-};
 
 // The files, made once: every fifth name is not UTF-8, others hold blanks, "#", "%" and a newline.
 struct Files {
@@ -160,11 +103,7 @@ double msSince(const QElapsedTimer& timer)
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+using bench::median;
 
 void BM_GiveBackOfAFileList(benchmark::State& state)
 {
@@ -216,39 +155,38 @@ struct Popup {
     CollectionStore collectionStore {&history, {}, nullptr};
     ContextStore contexts {&history, &collectionStore, {}, nullptr};
     PopupModel model {history, &collectionStore, &contexts};
-    BenchHost host {model, settings};
+    bench::BenchActionsHost host {model, settings};
     PopupActions actions {host};
 };
 
-// Runs the copy, then the GUI thread's event loop until the write: the longest the thread was held, and when the write
-// came.
+// Runs the copy and the GUI thread's event loop until the write has come and settled: the longest the thread was held
+// (the key's own handling, or one turn of its loop), and when the write came.
 void timeCopy(benchmark::State& state, Popup& popup, const std::function<void()>& copy)
 {
     std::vector<double> until;
+    std::vector<double> busy;
+    std::vector<double> writes;
     double longest = 0;
     qsizetype given = 0;
+    bench::GuiBusyClock clock;
     for (auto _ : state) {
         popup.host.written = false;
         ConcurrentPool::shared().drain();
         QCoreApplication::processEvents();
-        QElapsedTimer timer;
-        timer.start();
-        QElapsedTimer turn;
-        turn.start();
-        copy();
-        longest = std::max(longest, msSince(turn));
-        while (!popup.host.written && timer.elapsed() < 120'000) {
-            turn.restart();
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-            longest = std::max(longest, msSince(turn));
-        }
-        until.push_back(msSince(timer));
+        const auto start = std::chrono::steady_clock::now();
+        const bench::GuiBusyClock::Figures figures = clock.measure(copy, [&] { return popup.host.written; });
+        until.push_back(std::chrono::duration<double, std::milli>(popup.host.writtenAt - start).count());
+        longest = std::max(longest, figures.longestMs);
+        busy.push_back(figures.busyMs);
+        writes.push_back(popup.host.writeMs);
         if (!popup.host.written)
             state.SkipWithError("nothing was written");
         given = file_uris::localFiles(popup.host.pasteboard.data(QString(pasteboard_type::kFileURL)).value()).size();
     }
     state.counters["written_ms"] = median(until);
     state.counters["gui_longest_ms"] = longest;
+    state.counters["gui_busy_ms"] = median(busy);
+    state.counters["write_ms"] = median(writes);
     state.counters["files"] = static_cast<double>(given);
 }
 

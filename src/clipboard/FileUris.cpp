@@ -11,6 +11,28 @@ bool startsWithNoCase(QByteArrayView text, QByteArrayView prefix)
     return text.size() >= prefix.size() && text.first(prefix.size()).compare(prefix, Qt::CaseInsensitive) == 0;
 }
 
+// One part of every file (its URI or its path), between separators, and after the last one too when `trailing`: in
+// one allocation, however many files.
+QByteArray joined(const QList<LocalFile>& files, QByteArray LocalFile::*part, QByteArrayView separator, bool trailing)
+{
+    qsizetype size = 0;
+    for (const LocalFile& file : files) {
+        size += (file.*part).size() + separator.size();
+    }
+    QByteArray bytes;
+    bytes.reserve(size);
+    for (qsizetype index = 0; index < files.size(); ++index) {
+        if (index > 0) {
+            bytes += separator;
+        }
+        bytes += files.at(index).*part;
+    }
+    if (trailing && !files.isEmpty()) {
+        bytes += separator;
+    }
+    return bytes;
+}
+
 } // namespace
 
 std::optional<QByteArray> localPath(QByteArrayView uri)
@@ -80,34 +102,12 @@ QByteArray uriOf(const QByteArray& path)
 
 QByteArray uriList(const QList<LocalFile>& files)
 {
-    qsizetype size = 0;
-    for (const LocalFile& file : files) {
-        size += file.uri.size() + 2;
-    }
-    QByteArray bytes;
-    bytes.reserve(size);
-    for (const LocalFile& file : files) {
-        bytes += file.uri;
-        bytes += "\r\n";
-    }
-    return bytes;
+    return joined(files, &LocalFile::uri, "\r\n", true);
 }
 
 QByteArray pathLines(const QList<LocalFile>& files)
 {
-    qsizetype size = 0;
-    for (const LocalFile& file : files) {
-        size += file.path.size() + 1;
-    }
-    QByteArray bytes;
-    bytes.reserve(size);
-    for (qsizetype index = 0; index < files.size(); ++index) {
-        if (index > 0) {
-            bytes += '\n';
-        }
-        bytes += files.at(index).path;
-    }
-    return bytes;
+    return joined(files, &LocalFile::path, "\n", false);
 }
 
 } // namespace tovanel::file_uris
