@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
 
@@ -192,6 +193,41 @@ TEST_F(ClipRowEndToEnd, DraggingAnImageRowOfASealedHistoryDeliversAReadableFileI
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
     EXPECT_EQ(file.readAll(), png);
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+// A file item of thousands of files, some named by bytes that are not UTF-8, drags out every file still on disk: the
+// field takes the drop as that many URLs, the item's own.
+TEST_F(ClipRowEndToEnd, DraggingAFileItemOfThousandsOfFilesDropsEveryFileOnDisk)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::unique_ptr<SeededFiles> files = seedFileItem(home, folder.path(), 2000);
+    ASSERT_TRUE(files);
+    QStringList dropped;
+    for (const QByteArray& uri : std::as_const(files->uris)) {
+        dropped.append(QStringLiteral("url ") + QUrl::fromEncoded(uri).toString());
+    }
+    SourceWindow source(kPermittedName, kPermittedId);
+    TovanelProcess tovanel(home, diagnostics);
+    QString why;
+    ASSERT_TRUE(launchUntilCapturing(tovanel, source, &why)) << why.toStdString();
+    TextField field;
+    ASSERT_NE(field.window(), 0u);
+    const std::optional<QRect> target = windowGeometry(field.window());
+    ASSERT_TRUE(target);
+
+    const std::optional<quint64> panel = openPopup(tovanel);
+    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+    const std::optional<QPoint> row = wordInPanel(*panel, QStringLiteral("file"));
+    ASSERT_TRUE(row) << joinedWords(readScreenWords(*windowGeometry(*panel))).toStdString();
+    ASSERT_TRUE(drag(tovanel, *row, dropPoint(*target, windowGeometry(*panel)), &why))
+        << why.toStdString() << "\n"
+        << tovanel.logText().toStdString();
+    const auto urls = [&] { return field.lines().filter(QRegularExpression(QStringLiteral("^url "))); };
+    EXPECT_TRUE(waitUntil([&] { return urls().size() >= dropped.size(); }, 20000))
+        << urls().size() << " of " << dropped.size();
+    EXPECT_TRUE(urls() == dropped);
     EXPECT_TRUE(tovanel.terminate());
 }
 

@@ -6,9 +6,7 @@
 #include "E2eDesktop.h"
 #include "E2eSupport.h"
 #include "E2eTextField.h"
-#include "clipboard/RichPasteboardPayload.h"
 #include "platform/Pasteboard.h"
-#include "platform/PasteboardTypes.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,10 +16,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace tovanel::e2e {
 namespace {
@@ -313,53 +309,19 @@ TEST_F(PopupActionsEndToEnd, ACopyOfThreeFilesCopiesAndPastesEveryFile)
 // item keeps its URIs; Ctrl+Shift+C the paths of every file, gone ones included; Return pastes them all.
 TEST_F(PopupActionsEndToEnd, AFileItemOfThousandsOfFilesGivesEveryNameBackByteForByte)
 {
-    constexpr int kFiles = 3000;
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QByteArray root = QFile::encodeName(folder.path());
-    QByteArray stored;
+    const std::unique_ptr<SeededFiles> files = seedFileItem(home, folder.path(), 3000);
+    ASSERT_TRUE(files);
     QByteArray uris;
     QByteArray gnome = "copy";
-    QByteArray paths;
-    QByteArray allPaths;
     QStringList pasted;
-    QList<QByteArray> created;
-    for (int index = 0; index < kFiles; ++index) {
-        const QByteArray number = QByteArray::number(index);
-        const QByteArray names[] = {"file " + number + ".txt", "caf\xe9 " + number, "\xff\xfe\xc3(" + number,
-            "#" + number + " 100% ?", "two\nlines " + number};
-        const QByteArray path = root + '/' + names[index % 5];
-        // Every hundredth file is gone by the time the item is given back.
-        const bool present = index % 100 != 99;
-        if (present) {
-            const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            ASSERT_GE(fd, 0) << path.toStdString();
-            ::close(fd);
-            created.append(path);
-        }
-        // Encoded otherwise than this program would: the URIs go back as the item keeps them.
-        const QByteArray uri = "file://" + path.toPercentEncoding("/");
-        stored += uri + "\r\n";
-        allPaths += (index == 0 ? "" : "\n") + path;
-        if (present) {
-            uris += uri + "\r\n";
-            gnome += "\n" + uri;
-            paths += (paths.isEmpty() ? "" : "\n") + path;
-            pasted.append(QString::fromUtf8(QUrl::fromEncoded(uri).toEncoded()));
-        }
+    for (const QByteArray& uri : std::as_const(files->uris)) {
+        uris += uri + "\r\n";
+        gnome += "\n" + uri;
+        pasted.append(QString::fromUtf8(QUrl::fromEncoded(uri).toEncoded()));
     }
-    const QByteArray blob = *RichPasteboardPayload::encode(
-        RichSnapshot {RichSnapshotItem {{QString(pasteboard_type::kFileURL), stored}}});
-    ASSERT_TRUE(QDir().mkpath(home.dataDirectory() + QStringLiteral("/blobs")));
-    QFile list(home.dataDirectory() + QStringLiteral("/blobs/e2e-files.pbrich"));
-    ASSERT_TRUE(list.open(QIODevice::WriteOnly) && list.write(blob) == blob.size());
-    list.close();
-    ClipboardEntry files;
-    files.kind = ClipboardContentType::File;
-    files.text = QFile::decodeName(root + "/file 0.txt");
-    files.lineCount = kFiles;
-    files.richBlobFilename = QStringLiteral("e2e-files.pbrich");
-    ASSERT_TRUE(seedEntries(home, {files}));
+    const QByteArray paths = files->paths.join('\n');
     TovanelProcess tovanel(home, kPlainDiagnostics);
     ASSERT_TRUE(launchOverField(tovanel, field, 30000, 3)) << tovanel.logText().toStdString();
     ASSERT_TRUE(openPopup(tovanel)) << tovanel.logText().toStdString();
@@ -367,23 +329,22 @@ TEST_F(PopupActionsEndToEnd, AFileItemOfThousandsOfFilesGivesEveryNameBackByteFo
     pressKeys(QStringLiteral("ctrl+c"), kKeySettleMs);
     EXPECT_TRUE(waitUntil([] { return clipboardTargets().contains("x-special/gnome-copied-files"); }, 20000))
         << tovanel.logText().toStdString();
-    EXPECT_TRUE(clipboard(QStringLiteral("text/uri-list")) == uris);
+    const auto lines = [](const QByteArray& bytes) { return bytes.count('\n'); };
+    EXPECT_TRUE(clipboard(QStringLiteral("text/uri-list")) == uris)
+        << lines(clipboard(QStringLiteral("text/uri-list"))) << " lines of " << files->uris.size();
     EXPECT_TRUE(clipboard(QStringLiteral("x-special/gnome-copied-files")) == gnome);
     EXPECT_TRUE(clipboard(QStringLiteral("UTF8_STRING")) == paths);
     EXPECT_TRUE(clipboard(QStringLiteral("text/plain")) == paths);
 
     pressKeys(QStringLiteral("ctrl+shift+c"), kKeySettleMs);
     EXPECT_TRUE(waitUntil([] { return !clipboardTargets().contains("text/uri-list"); }, 20000));
-    EXPECT_TRUE(clipboard(QStringLiteral("UTF8_STRING")) == allPaths);
+    EXPECT_TRUE(clipboard(QStringLiteral("UTF8_STRING")) == files->allPaths.join('\n'));
 
     pressKeys(QStringLiteral("Return"), kKeySettleMs);
     EXPECT_TRUE(waitUntil([&] { return field.pastedUrls().size() >= pasted.size(); }, 20000))
         << field.pastedUrls().size() << " of " << pasted.size();
     EXPECT_TRUE(field.pastedUrls() == pasted);
     EXPECT_TRUE(tovanel.terminate());
-    for (const QByteArray& path : std::as_const(created)) {
-        ::unlink(path.constData());
-    }
 }
 
 // The types menu from the keyboard once open: ↓ and Return list only that kind and close the menu, and typing then
