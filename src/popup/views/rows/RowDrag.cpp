@@ -113,10 +113,13 @@ RowDragOffer RowDragOffer::forFiles(const ClipboardEntry& entry, const Sources& 
     const FileGiveBack giveBack = sources.probe
         ? FileGiveBack::of(files, FileGiveBack::Form::files, *sources.probe)
         : FileGiveBack::of(files, FileGiveBack::Form::pathsAsText, BoundedFileProbe::shared());
+    // The paths go as the text too: left out, the toolkit would make a text of the URI list on the GUI thread each
+    // time a target asks for one, and lose the bytes of a name that is not UTF-8.
     RowDragOffer offer;
     if (!giveBack.uriList.isEmpty()) {
         offer.data.append({QStringLiteral("text/uri-list"), giveBack.uriList});
-    } else if (!giveBack.text.isEmpty()) {
+    }
+    if (!giveBack.text.isEmpty()) {
         for (const QString& mime : dragMimeTypesForType(QString(pasteboard_type::kString))) {
             offer.data.append({mime, giveBack.text});
         }
@@ -124,12 +127,63 @@ RowDragOffer RowDragOffer::forFiles(const ClipboardEntry& entry, const Sources& 
     return offer;
 }
 
+namespace {
+
+// The offer's bytes handed out as they are. QMimeData itself turns a URI list into a list of QUrl when it is set and
+// back into bytes at each request, on the GUI thread, which for a copy of 100,000 files holds it for a tenth of a
+// second each way; it reads the list's bytes only where a caller asks for the URLs.
+class OfferedMimeData final : public QMimeData {
+public:
+    explicit OfferedMimeData(QList<QPair<QString, QByteArray>> data)
+        : m_data(std::move(data))
+    { }
+
+    bool hasFormat(const QString& mimeType) const override
+    {
+        return find(mimeType) != nullptr || QMimeData::hasFormat(mimeType);
+    }
+    QStringList formats() const override
+    {
+        QStringList all;
+        for (const auto& [type, bytes] : m_data) {
+            all.append(type);
+        }
+        for (const QString& type : QMimeData::formats()) {
+            if (!all.contains(type)) {
+                all.append(type);
+            }
+        }
+        return all;
+    }
+
+protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType type) const override
+    {
+        if (const QByteArray* bytes = find(mimeType)) {
+            return QVariant(*bytes);
+        }
+        return QMimeData::retrieveData(mimeType, type);
+    }
+
+private:
+    const QByteArray* find(const QString& mimeType) const
+    {
+        for (const auto& [type, bytes] : m_data) {
+            if (type == mimeType) {
+                return &bytes;
+            }
+        }
+        return nullptr;
+    }
+
+    QList<QPair<QString, QByteArray>> m_data;
+};
+
+} // namespace
+
 QMimeData* RowDragOffer::makeMimeData() const
 {
-    auto* mime = new QMimeData();
-    for (const auto& [type, bytes] : data) {
-        mime->setData(type, bytes);
-    }
+    auto* mime = new OfferedMimeData(data);
     if (!urls.isEmpty()) {
         mime->setUrls(urls);
     }

@@ -43,8 +43,8 @@ struct RowDragOffer {
 
     // Blocks on disk reads and file tests: never on the GUI thread.
     static RowDragOffer forEntry(const ClipboardEntry& entry, bool preserveRichContent, const Sources& sources);
-    // A file item: each of its files still on disk, as a URI list (text/uri-list) byte for byte, or, when none is,
-    // their paths as text, one a line (FileGiveBack).
+    // A file item: each of its files still on disk, as a URI list (text/uri-list) byte for byte with their paths as
+    // the text, or, when none is, every path as the text, one a line (FileGiveBack).
     static RowDragOffer forFiles(const ClipboardEntry& entry, const Sources& sources);
 
     QMimeData* makeMimeData() const;

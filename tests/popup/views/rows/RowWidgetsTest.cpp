@@ -252,6 +252,7 @@ TEST(RowDrag, OffersByTheTable)
     const ClipboardEntry here = entryOf(ClipboardContentType::File, "/home/u/here.txt");
     mime.reset(RowDragOffer::forEntry(here, false, sources).makeMimeData());
     EXPECT_EQ(mime->urls(), QList<QUrl> {QUrl("file:///home/u/here.txt")});
+    EXPECT_EQ(mime->data(QStringLiteral("text/plain")), "/home/u/here.txt");
     const ClipboardEntry gone = entryOf(ClipboardContentType::File, "/home/u/gone.txt");
     mime.reset(RowDragOffer::forEntry(gone, false, sources).makeMimeData());
     EXPECT_FALSE(mime->hasUrls());
@@ -262,7 +263,7 @@ TEST(RowDrag, OffersByTheTable)
 }
 
 // A copy of several files drags out every one still on disk, whatever the formatting setting, as the URI list the
-// item keeps (a name that is not UTF-8 byte for byte); when none is, their paths as text.
+// item keeps with their paths as the text (a name that is not UTF-8 byte for byte); when none is, every path as text.
 TEST(RowDrag, AFileItemOfSeveralFilesOffersThemAll)
 {
     const QByteArray uris = "file:///home/u/a.txt\r\nfile:///home/u/gone.txt\r\nfile:///home/u/caf%E9\r\n";
@@ -280,9 +281,11 @@ TEST(RowDrag, AFileItemOfSeveralFilesOffersThemAll)
     files.richBlobFilename = QStringLiteral("files.pbrich");
     for (const bool preserveRichContent : {false, true}) {
         const RowDragOffer offer = RowDragOffer::forEntry(files, preserveRichContent, sources);
+        const QByteArray paths = "/home/u/a.txt\n/home/u/caf\xe9";
         EXPECT_EQ(offer.data,
             (QList<QPair<QString, QByteArray>> {
-                {QStringLiteral("text/uri-list"), "file:///home/u/a.txt\r\nfile:///home/u/caf%E9\r\n"}}));
+                {QStringLiteral("text/uri-list"), "file:///home/u/a.txt\r\nfile:///home/u/caf%E9\r\n"},
+                {QStringLiteral("text/plain;charset=utf-8"), paths}, {QStringLiteral("text/plain"), paths}}));
         EXPECT_TRUE(offer.urls.isEmpty());
         EXPECT_FALSE(offer.text);
     }
