@@ -64,7 +64,7 @@ struct Files {
             const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             if (fd >= 0)
                 ::close(fd);
-            uris.append(file_uris::uriOf(path));
+            uris.append(FilePathBytes::toFileUrl(path).toEncoded());
         }
         QDir().mkpath(folder.path() + QStringLiteral("/blobs"));
         BlobStore::configureShared(std::nullopt, folder.path() + QStringLiteral("/blobs"));
@@ -72,7 +72,7 @@ struct Files {
     ~Files()
     {
         for (const QByteArray& uri : std::as_const(uris))
-            ::unlink(file_uris::localPath(uri)->constData());
+            ::unlink(FilePathBytes::localPath(uri)->constData());
     }
 
     // The blob of an item of the first `count` files, written to the shared blob folder; its name.
@@ -116,11 +116,11 @@ void BM_GiveBackOfAFileList(benchmark::State& state)
         QElapsedTimer timer;
         timer.start();
         const RichSnapshot snapshot = RichPasteboardPayload::decode(*BlobStore::shared().read(name));
-        const QList<file_uris::LocalFile> list = FileGiveBack::filesOf(entry, snapshot);
+        const QList<FilePathBytes::LocalFile> list = FileGiveBack::filesOf(entry, snapshot);
         decodes.push_back(msSince(timer));
         QList<QByteArray> paths;
         paths.reserve(list.size());
-        for (const file_uris::LocalFile& file : list)
+        for (const FilePathBytes::LocalFile& file : list)
             paths.append(file.path);
         QElapsedTimer step;
         step.start();
@@ -129,7 +129,7 @@ void BM_GiveBackOfAFileList(benchmark::State& state)
         step.restart();
         const PasteboardItemData item
             = FileGiveBack::of(list, FileGiveBack::Form::pathsAsText, BoundedFileProbe::shared()).item();
-        benchmark::DoNotOptimize(file_uris::uriList(list).size() + item.size());
+        benchmark::DoNotOptimize(FilePathBytes::uriList(list).size() + item.size());
         writes.push_back(msSince(step));
         totals.push_back(msSince(timer));
         if (list.size() != count)
@@ -181,7 +181,8 @@ void timeCopy(benchmark::State& state, Popup& popup, const std::function<void()>
         writes.push_back(popup.host.writeMs);
         if (!popup.host.written)
             state.SkipWithError("nothing was written");
-        given = file_uris::localFiles(popup.host.pasteboard.data(QString(pasteboard_type::kFileURL)).value()).size();
+        given
+            = FilePathBytes::localFiles(popup.host.pasteboard.data(QString(pasteboard_type::kFileURL)).value()).size();
     }
     state.counters["written_ms"] = median(until);
     state.counters["gui_longest_ms"] = longest;
@@ -195,7 +196,7 @@ ClipboardEntry fileItem(int count)
     ClipboardEntry entry;
     entry.id = QUuid::createUuid();
     entry.kind = ClipboardContentType::File;
-    entry.text = QFile::decodeName(*file_uris::localPath(files().uris.first()));
+    entry.text = QFile::decodeName(*FilePathBytes::localPath(files().uris.first()));
     entry.lineCount = count;
     entry.richBlobFilename = files().storeList(count);
     entry.createdAt = Timestamp::fromReferenceSeconds(700000000.0);

@@ -7,9 +7,8 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QImageWriter>
-
 #include <QHash>
+#include <QImageWriter>
 
 namespace tovanel {
 
@@ -45,13 +44,13 @@ bool writable(const BulkPasteboardObject& object)
 BulkPasteboardPayload bulkPasteboardObjects(const QList<BulkItem>& items, const BoundedFileProbe& probe)
 {
     // Every file of every file item first, so that all of them are tested in one pass.
-    QList<QList<file_uris::LocalFile>> filesOfItem(items.size());
+    QList<QList<FilePathBytes::LocalFile>> filesOfItem(items.size());
     QList<QByteArray> paths;
     for (qsizetype index = 0; index < items.size(); ++index) {
         const BulkItem& item = items.at(index);
         if (item.entry.kind == ClipboardContentType::File) {
             filesOfItem[index] = FileGiveBack::filesOf(item.entry, item.fileList.value_or(RichSnapshot()));
-            for (const file_uris::LocalFile& file : std::as_const(filesOfItem[index])) {
+            for (const FilePathBytes::LocalFile& file : std::as_const(filesOfItem[index])) {
                 paths.append(file.path);
             }
         }
@@ -83,10 +82,10 @@ BulkPasteboardPayload bulkPasteboardObjects(const QList<BulkItem>& items, const 
             }
             break;
         case ClipboardContentType::File:
-            for (const file_uris::LocalFile& file : std::as_const(filesOfItem[index])) {
+            for (const FilePathBytes::LocalFile& file : std::as_const(filesOfItem[index])) {
                 // The URL is made from the path's bytes, so that it is all ASCII whatever the item kept.
                 if (onDisk.at(nextPath++) && !file.uri.isEmpty()) {
-                    objects.append(QUrl::fromEncoded(file_uris::uriOf(file.path)));
+                    objects.append(FilePathBytes::toFileUrl(file.path));
                 } else {
                     texts.append(QFile::decodeName(file.path));
                 }
@@ -134,7 +133,7 @@ PasteboardItemData pasteboardItemOf(const QList<BulkPasteboardObject>& objects)
         QByteArray paths;
         for (qsizetype index = 0; index < urls.size(); ++index) {
             const QUrl& url = urls.at(index);
-            const std::optional<QByteArray> path = file_uris::localPath(url.toEncoded());
+            const std::optional<QByteArray> path = FilePathBytes::localPath(url.toEncoded());
             if (index > 0) {
                 paths += '\n';
             }

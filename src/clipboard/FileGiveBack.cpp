@@ -21,9 +21,9 @@ PasteboardItemData FileGiveBack::item() const
     return item;
 }
 
-QList<file_uris::LocalFile> FileGiveBack::filesOf(const ClipboardEntry& entry, const RichSnapshot& fileList)
+QList<FilePathBytes::LocalFile> FileGiveBack::filesOf(const ClipboardEntry& entry, const RichSnapshot& fileList)
 {
-    QList<file_uris::LocalFile> files = RichPasteboardPayload::localFiles(fileList);
+    QList<FilePathBytes::LocalFile> files = RichPasteboardPayload::localFiles(fileList);
     if (!files.isEmpty()) {
         return files;
     }
@@ -32,20 +32,21 @@ QList<file_uris::LocalFile> FileGiveBack::filesOf(const ClipboardEntry& entry, c
         return {};
     }
     // A path that is not absolute names no file a URI could point to: it goes back as its text only.
-    return {file_uris::LocalFile {path.startsWith('/') ? file_uris::uriOf(path) : QByteArray(), path}};
+    return {FilePathBytes::LocalFile {
+        path.startsWith('/') ? FilePathBytes::toFileUrl(path).toEncoded() : QByteArray(), path}};
 }
 
-FileGiveBack FileGiveBack::of(const QList<file_uris::LocalFile>& files, Form form, const BoundedFileProbe& probe)
+FileGiveBack FileGiveBack::of(const QList<FilePathBytes::LocalFile>& files, Form form, const BoundedFileProbe& probe)
 {
     FileGiveBack giveBack;
     if (form == Form::files) {
         QList<QByteArray> paths;
         paths.reserve(files.size());
-        for (const file_uris::LocalFile& file : files) {
+        for (const FilePathBytes::LocalFile& file : files) {
             paths.append(file.path);
         }
         const QList<bool> onDisk = probe.reachable(paths);
-        QList<file_uris::LocalFile> found;
+        QList<FilePathBytes::LocalFile> found;
         found.reserve(files.size());
         for (qsizetype index = 0; index < files.size(); ++index) {
             if (onDisk.at(index) && !files.at(index).uri.isEmpty()) {
@@ -53,12 +54,12 @@ FileGiveBack FileGiveBack::of(const QList<file_uris::LocalFile>& files, Form for
             }
         }
         if (!found.isEmpty()) {
-            giveBack.uriList = file_uris::uriList(found);
-            giveBack.text = file_uris::pathLines(found);
+            giveBack.uriList = FilePathBytes::uriList(found);
+            giveBack.text = FilePathBytes::pathLines(found);
             return giveBack;
         }
     }
-    giveBack.text = file_uris::pathLines(files);
+    giveBack.text = FilePathBytes::pathLines(files);
     return giveBack;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clipboard/FileUris.h"
+#include "clipboard/FilePathBytes.h"
 #include "clipboard/RichSnapshot.h"
 #include "platform/Pasteboard.h"
 
@@ -31,10 +31,10 @@ struct FileGiveBack {
 
     // The files of a file item: those of its list (the snapshot of a copy of several files), else its one path, which
     // is trimmed (a trailing newline is not part of a file's name).
-    static QList<file_uris::LocalFile> filesOf(const ClipboardEntry& entry, const RichSnapshot& fileList);
+    static QList<FilePathBytes::LocalFile> filesOf(const ClipboardEntry& entry, const RichSnapshot& fileList);
     // The give-back of the files in the form; the files form tests every file with the probe (blocking: never on
     // the GUI thread).
-    static FileGiveBack of(const QList<file_uris::LocalFile>& files, Form form, const BoundedFileProbe& probe);
+    static FileGiveBack of(const QList<FilePathBytes::LocalFile>& files, Form form, const BoundedFileProbe& probe);
 };
 
 } // namespace tovanel

@@ -180,7 +180,7 @@ QList<QUrl> fileUrls(const RichSnapshot& snapshot)
     return urls;
 }
 
-QList<file_uris::LocalFile> localFiles(const RichSnapshot& snapshot)
+QList<FilePathBytes::LocalFile> localFiles(const RichSnapshot& snapshot)
 {
     // A copy of several files keeps them in one item; a list spread over several is read as one.
     QByteArray lists;
@@ -195,7 +195,7 @@ QList<file_uris::LocalFile> localFiles(const RichSnapshot& snapshot)
             lists += '\n' + *found;
         }
     }
-    return file_uris::localFiles(lists);
+    return FilePathBytes::localFiles(lists);
 }
 
 RichSnapshot fileListSnapshot(const QList<QUrl>& urls)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clipboard/FileUris.h"
+#include "clipboard/FilePathBytes.h"
 #include "clipboard/PasteboardReader.h"
 #include "clipboard/RichSnapshot.h"
 #include "platform/Pasteboard.h"
@@ -48,7 +48,7 @@ QList<PasteboardItemData> pasteboardItems(const RichSnapshot& snapshot);
 QList<QUrl> fileUrls(const RichSnapshot& snapshot);
 // The same list byte for byte: each file's URI as kept and the path it names on disk (a name that is not UTF-8
 // included), in order, each path once. Linear in the length of the list.
-QList<file_uris::LocalFile> localFiles(const RichSnapshot& snapshot);
+QList<FilePathBytes::LocalFile> localFiles(const RichSnapshot& snapshot);
 // The snapshot that keeps a list of files: one item holding them as a URI list under the file-URL type.
 RichSnapshot fileListSnapshot(const QList<QUrl>& urls);
 

@@ -1,14 +1,13 @@
-// File URIs as bytes and what a file item gives back: every name, UTF-8 or not, comes back as the bytes it has on disk.
+// What a file item gives back: every name, UTF-8 or not, comes back as the bytes it has on disk.
 
 #include "clipboard/BoundedFileProbe.h"
 #include "clipboard/ClipboardEntry.h"
 #include "clipboard/FileGiveBack.h"
-#include "clipboard/FileUris.h"
+#include "clipboard/FilePathBytes.h"
 #include "clipboard/RichPasteboardPayload.h"
 #include "platform/PasteboardTypes.h"
 
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -40,71 +39,6 @@ bool createFile(const QByteArray& path)
 
 } // namespace
 
-// Every name survives the URI and back, by itself and through QUrl (the road of a marked set), and a URI list of them
-// gives each path back in order.
-TEST(FileUris, EveryNameRoundTripsByteForByte)
-{
-    QByteArray list;
-    QList<QByteArray> paths;
-    for (const auto& [what, name] : kNames) {
-        const QByteArray path = "/home/u/" + name;
-        const QByteArray uri = file_uris::uriOf(path);
-        EXPECT_TRUE(uri.startsWith("file:///home/u/")) << what;
-        for (const char byte : uri) {
-            EXPECT_TRUE(byte > 0x20 && byte < 0x7f) << what << ": " << uri.toStdString();
-        }
-        EXPECT_EQ(file_uris::localPath(uri), path) << what;
-        EXPECT_EQ(file_uris::localPath(QUrl::fromEncoded(uri).toEncoded()), path) << what;
-        list += uri + "\r\n";
-        paths.append(path);
-    }
-    QList<QByteArray> decoded;
-    for (const file_uris::LocalFile& file : file_uris::localFiles(list)) {
-        decoded.append(file.path);
-    }
-    EXPECT_EQ(decoded, paths);
-    // For a name that is UTF-8 the URI is QUrl's own.
-    const QString utf8 = QStringLiteral("/home/u/Q3 report #1 \u00e9t\u00e9 (final).txt");
-    EXPECT_EQ(file_uris::uriOf(utf8.toUtf8()), QUrl::fromLocalFile(utf8).toEncoded());
-}
-
-TEST(FileUris, WhatAUriNames)
-{
-    const std::pair<QByteArray, std::optional<QByteArray>> cases[] = {
-        {"file:///tmp/a%20b", "/tmp/a b"},
-        {"FILE:///tmp/x", "/tmp/x"},
-        {"file://localhost/tmp/x", "/tmp/x"},
-        {"file://LocalHost/tmp/x", "/tmp/x"},
-        {"file:/tmp/x", "/tmp/x"},
-        {"  file:///tmp/x \r", "/tmp/x"},
-        {"file:///tmp/a?query#fragment", "/tmp/a"},
-        {"file:///tmp/raw \xe9", "/tmp/raw \xe9"},
-        {"file:///tmp/dir/", "/tmp/dir/"},
-        {"file://server/share/x", std::nullopt},
-        {"file:relative", std::nullopt},
-        {"file://", std::nullopt},
-        {"file:///tmp/a%00b", std::nullopt},
-        {"https://example.com/a", std::nullopt},
-        {"", std::nullopt},
-    };
-    for (const auto& [uri, path] : cases) {
-        EXPECT_EQ(file_uris::localPath(uri), path) << uri.toStdString();
-    }
-}
-
-// A URI list: comments, blank lines and other schemes left out, LF or CR LF, each path once in first order, each URI
-// kept as it was written.
-TEST(FileUris, AListKeepsEachFileOnceAsWritten)
-{
-    const QByteArray list
-        = "# a comment\r\nfile:///a\r\n\r\nhttps://x.io/b\nfile://localhost/a\nfile:///c%41\r\nfile:///b";
-    const QList<file_uris::LocalFile> files = file_uris::localFiles(list);
-    EXPECT_EQ(files, (QList<file_uris::LocalFile> {{"file:///a", "/a"}, {"file:///c%41", "/cA"}, {"file:///b", "/b"}}));
-    EXPECT_EQ(file_uris::uriList(files), "file:///a\r\nfile:///c%41\r\nfile:///b\r\n");
-    EXPECT_EQ(file_uris::pathLines(files), "/a\n/cA\n/b");
-    EXPECT_TRUE(file_uris::localFiles(QByteArray()).isEmpty());
-}
-
 // Real files on disk, named by every case of the table, some gone: the give-back holds those on disk as the URIs the
 // item keeps and their paths as text; none on disk, every path as text; as plain text, every path.
 TEST(FileGiveBack, GivesBackTheFilesOnDiskByteForByte)
@@ -125,7 +59,7 @@ TEST(FileGiveBack, GivesBackTheFilesOnDiskByteForByte)
             ASSERT_TRUE(createFile(path)) << what;
             created.append(path);
         }
-        const QByteArray uri = file_uris::uriOf(path);
+        const QByteArray uri = FilePathBytes::toFileUrl(path).toEncoded();
         stored += uri + "\r\n";
         if (present) {
             onDiskUris += uri + "\r\n";
@@ -138,7 +72,7 @@ TEST(FileGiveBack, GivesBackTheFilesOnDiskByteForByte)
     entry.text = QFile::decodeName(root + '/' + kNames[0].second);
     const RichSnapshot list {{{QString(pasteboard_type::kFileURL), stored}}};
     BoundedFileProbe probe;
-    const QList<file_uris::LocalFile> files = FileGiveBack::filesOf(entry, list);
+    const QList<FilePathBytes::LocalFile> files = FileGiveBack::filesOf(entry, list);
     ASSERT_EQ(files.size(), std::size(kNames));
 
     const FileGiveBack giveBack = FileGiveBack::of(files, FileGiveBack::Form::files, probe);

@@ -14,7 +14,7 @@
 // is kept as: their URI list in its rich snapshot and their number in its line count.
 
 #include "clipboard/ClipboardClassifier.h"
-#include "clipboard/FileUris.h"
+#include "clipboard/FilePathBytes.h"
 #include "clipboard/RichPasteboardPayload.h"
 #include "platform/PasteboardTypes.h"
 #include "platform/linux/LibsecretSecretStore.h"
@@ -205,7 +205,7 @@ std::optional<ClassifiedContent> copyOfFiles(int count, const QString& folder)
         if (fd < 0)
             return std::nullopt;
         ::close(fd);
-        list += file_uris::uriOf(path) + "\r\n";
+        list += FilePathBytes::toFileUrl(path).toEncoded() + "\r\n";
         if (index == 0)
             first = path;
     }

@@ -109,7 +109,7 @@ RowDragOffer RowDragOffer::forFiles(const ClipboardEntry& entry, const Sources& 
             fileList = RichPasteboardPayload::decode(*bytes);
         }
     }
-    const QList<file_uris::LocalFile> files = FileGiveBack::filesOf(entry, fileList);
+    const QList<FilePathBytes::LocalFile> files = FileGiveBack::filesOf(entry, fileList);
     const FileGiveBack giveBack = sources.probe
         ? FileGiveBack::of(files, FileGiveBack::Form::files, *sources.probe)
         : FileGiveBack::of(files, FileGiveBack::Form::pathsAsText, BoundedFileProbe::shared());
