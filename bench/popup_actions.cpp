@@ -13,15 +13,13 @@
 #include "collections/CollectionStore.h"
 #include "collections/ContextStore.h"
 #include "history/ClipboardStore.h"
-#include "paste/PasteTargetTracker.h"
 #include "platform/ConcurrentPool.h"
 #include "platform/HeapRelease.h"
-#include "platform/testing/FakePasteboard.h"
 #include "platform/testing/InMemoryUserDefaults.h"
 #include "popup/model/PopupModel.h"
-#include "popup/model/header/FilterMenuSession.h"
 #include "popup/views/actions/PopupActions.h"
 #include "settings/AppSettings.h"
+#include "support/BenchActionsHost.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -36,53 +34,7 @@ namespace {
 
 const PasteTargetApp kEditor {QStringLiteral("org.example.Editor"), QStringLiteral("Editor")};
 
-class BenchHost final : public PopupActionsHost {
-public:
-    BenchHost(PopupModel& model, AppSettings& settings)
-        : m_model(model)
-        , m_settings(settings)
-    { }
-
-    PopupModel& model() override { return m_model; }
-    AppSettings& settings() override { return m_settings; }
-    FilterMenuSession& menuSession() override { return session; }
-    PasteTargetTracker* pasteTracker() override { return &tracker; }
-    PopupPanel* panel() override { return nullptr; }
-    QObject* deferralContext() override { return &context; }
-    std::optional<ClipboardEntry> activeEntry() override { return m_model.selection().selectedEntry(); }
-    bool searchFocused() const override { return search; }
-    void setSearchFocused(bool focused) override { search = focused; }
-    bool collectionMenuFocused() const override { return false; }
-    void setCollectionMenuFocused(bool) override { }
-    bool detailFindFocused() const override { return false; }
-    bool textEditorHasFocus() const override { return false; }
-    void onPaste(const ClipboardEntry&) override { }
-    void onDismiss() override { }
-    void pasteboardWriteString(const QString& text) override
-    {
-        QElapsedTimer timer;
-        timer.start();
-        pasteboard.writeString(text);
-        writeMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-    }
-    void pasteboardWriteObjects(const QList<PasteboardItemData>& items) override { pasteboard.writeItems(items); }
-    void pasteboardWriteAnyObjects(const QList<BulkPasteboardObject>&) override { }
-    std::optional<RunningApplication> rememberedPasteTarget() override { return std::nullopt; }
-    bool applicationHasEnded(const RunningApplication&) override { return false; }
-    void perfLogOpen(const QString&) override { }
-    void perfLogMark(const QString&) override { }
-
-    FilterMenuSession session;
-    PasteTargetTracker tracker {QStringLiteral("io.tovanel.Tovanel")};
-    QObject context;
-    FakePasteboard pasteboard;
-    bool search = false;
-    double writeMs = 0;
-
-private:
-    PopupModel& m_model;
-    AppSettings& m_settings;
-};
+using BenchHost = bench::BenchActionsHost;
 
 QList<ClipboardEntry> textItems(int count)
 {

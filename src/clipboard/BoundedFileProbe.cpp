@@ -5,16 +5,20 @@
 #include "platform/Paths.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <pthread.h>
 #include <semaphore>
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace tovanel {
 
@@ -26,12 +30,17 @@ const log::Logger& logger()
     return instance;
 }
 
-// One test's hand-over between the caller and the thread that runs it.
-struct Probe {
+// One volume's tests, handed between the caller and the thread that runs them. The thread writes each answer before
+// it moves `done` on; the caller reads answers below `done` only.
+struct VolumeTests {
+    QList<QByteArray> paths;
+    std::vector<char> answers;
+    std::atomic<qsizetype> done {0};
+    std::atomic<bool> abandoned {false};
     std::binary_semaphore started {0};
-    std::binary_semaphore finished {0};
-    std::mutex resultMutex;
-    bool result = false;
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool over = false;
 };
 
 } // namespace
@@ -57,13 +66,14 @@ BoundedFileProbe::BoundedFileProbe(Stat stat, bool logShortCircuits)
 
 BoundedFileProbe::~BoundedFileProbe() = default;
 
-bool BoundedFileProbe::defaultStat(const QString& path)
+bool BoundedFileProbe::defaultStat(const QByteArray& path)
 {
-    if (path.isEmpty()) {
+    // A path with a NUL byte names nothing the kernel could be asked about.
+    if (path.isEmpty() || path.contains('\0')) {
         return false;
     }
     struct stat info { };
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0;
+    return ::stat(path.constData(), &info) == 0;
 }
 
 QString BoundedFileProbe::label()
@@ -121,13 +131,47 @@ QString BoundedFileProbe::volumeKey(const QString& path)
 
 bool BoundedFileProbe::isReachable(const QString& path) const
 {
-    const QString key = volumeKey(path);
+    return reachable({QFile::encodeName(path)}).constFirst();
+}
+
+QList<bool> BoundedFileProbe::reachable(const QList<QByteArray>& paths) const
+{
+    QList<bool> answers(paths.size(), false);
+    // The volumes in the order their first path comes; the key of each folder is worked out once, since the files
+    // of a copy mostly share a few folders.
+    QHash<QString, qsizetype> volumeIndex;
+    QStringList keys;
+    QList<QList<qsizetype>> volumes;
+    QHash<QByteArray, QString> keyOfFolder;
+    for (qsizetype index = 0; index < paths.size(); ++index) {
+        const QByteArray& path = paths.at(index);
+        const QByteArray folder = path.left(path.lastIndexOf('/') + 1);
+        auto known = keyOfFolder.constFind(folder);
+        if (known == keyOfFolder.constEnd()) {
+            known = keyOfFolder.insert(folder, volumeKey(QFile::decodeName(folder)));
+        }
+        qsizetype volume = volumeIndex.value(*known, -1);
+        if (volume < 0) {
+            volume = volumes.size();
+            volumeIndex.insert(*known, volume);
+            keys.append(*known);
+            volumes.append(QList<qsizetype>());
+        }
+        volumes[volume].append(index);
+    }
+    for (qsizetype volume = 0; volume < volumes.size(); ++volume) {
+        testVolume(keys.at(volume), paths, volumes.at(volume), answers);
+    }
+    return answers;
+}
+
+void BoundedFileProbe::testVolume(
+    const QString& key, const QList<QByteArray>& paths, const QList<qsizetype>& indexes, QList<bool>& answers) const
+{
     quint64 number = 0;
     {
         std::lock_guard lock(m_gate->mutex);
-        if (m_gate->parkedLanes.contains(key) || m_gate->inFlight >= maxParkedLanes) {
-            number = 0;
-        } else {
+        if (!m_gate->parkedLanes.contains(key) && m_gate->inFlight < maxParkedLanes) {
             m_gate->parkedLanes.insert(key);
             ++m_gate->inFlight;
             number = ++m_gate->serial;
@@ -138,27 +182,34 @@ bool BoundedFileProbe::isReachable(const QString& path) const
             logger().info(QStringLiteral("file probe short-circuited — a stat on this volume is still parked, or "
                                          "every probe slot is"));
         }
-        return false;
+        return;
     }
 
-    auto probe = std::make_shared<Probe>();
-    // Each test gets a thread of its own, so a hung test blocks nothing but itself. The thread holds the gate and the
-    // stat function by shared ownership: it may outlive the caller's wait, and even the probe.
-    const auto work = [probe, gate = m_gate, stat = m_stat, key, path, number] {
+    auto tests = std::make_shared<VolumeTests>();
+    tests->paths.reserve(indexes.size());
+    for (const qsizetype index : indexes) {
+        tests->paths.append(paths.at(index));
+    }
+    tests->answers.assign(indexes.size(), 0);
+    // Each volume gets a thread of its own, so a hung test blocks nothing but its volume. The thread holds the gate
+    // and the stat function by shared ownership: it may outlive the caller's wait, and even the probe; once the
+    // caller has given up it stops after the test under way.
+    const auto work = [tests, gate = m_gate, stat = m_stat, key, number] {
         const QByteArray name = QStringLiteral("file-probe.%1").arg(number).left(15).toUtf8();
         pthread_setname_np(pthread_self(), name.constData());
-        probe->started.release();
-        const bool exists = (*stat)(path);
-        {
-            std::lock_guard lock(probe->resultMutex);
-            probe->result = exists;
+        tests->started.release();
+        for (qsizetype index = 0; index < tests->paths.size() && !tests->abandoned.load(); ++index) {
+            tests->answers[index] = (*stat)(tests->paths.at(index)) ? 1 : 0;
+            tests->done.store(index + 1);
         }
         {
             std::lock_guard lock(gate->mutex);
             gate->parkedLanes.remove(key);
             --gate->inFlight;
         }
-        probe->finished.release();
+        std::lock_guard lock(tests->mutex);
+        tests->over = true;
+        tests->finished.notify_all();
     };
     try {
         std::thread(work).detach();
@@ -171,25 +222,44 @@ bool BoundedFileProbe::isReachable(const QString& path) const
         }
         logger().error(QStringLiteral("file probe never started within the allowance — treating the file as "
                                       "unreachable"));
-        return false;
+        return;
     }
 
     using Clock = std::chrono::steady_clock;
     const auto seconds = [](double value) {
         return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(value));
     };
-    if (!probe->started.try_acquire_until(Clock::now() + seconds(startAllowance))) {
+    if (!tests->started.try_acquire_until(Clock::now() + seconds(startAllowance))) {
+        tests->abandoned.store(true);
         logger().error(QStringLiteral("file probe never started within the allowance — treating the file as "
                                       "unreachable"));
-        return false;
+        return;
     }
-    if (!probe->finished.try_acquire_until(Clock::now() + seconds(statBudget))) {
+    // The thread wakes the caller only at its end, not after every test: the caller looks at the progress once per
+    // stat budget, and gives up when a whole budget passed without one test ending.
+    qsizetype seen = 0;
+    {
+        std::unique_lock lock(tests->mutex);
+        while (!tests->over) {
+            if (tests->finished.wait_for(lock, seconds(statBudget), [&] { return tests->over; })) {
+                break;
+            }
+            const qsizetype now = tests->done.load();
+            if (now == seen) {
+                tests->abandoned.store(true);
+                break;
+            }
+            seen = now;
+        }
+    }
+    const qsizetype answered = tests->done.load();
+    for (qsizetype index = 0; index < answered; ++index) {
+        answers[indexes.at(index)] = tests->answers[index] != 0;
+    }
+    if (answered < indexes.size()) {
         logger().error(QStringLiteral("file probe expired — the volume isn't answering; pasting the path as text "
                                       "instead"));
-        return false;
     }
-    std::lock_guard lock(probe->resultMutex);
-    return probe->result;
 }
 
 } // namespace tovanel

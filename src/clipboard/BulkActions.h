@@ -1,7 +1,9 @@
 #pragma once
 
 #include "clipboard/ClipboardEntry.h"
+#include "clipboard/RichSnapshot.h"
 #include "core/ClipboardContentType.h"
+#include "platform/Pasteboard.h"
 
 #include <QImage>
 #include <QList>
@@ -21,20 +23,34 @@ class BoundedFileProbe;
 // One object of a bulk pasteboard write: a string, a picture, or a file URL.
 using BulkPasteboardObject = std::variant<QString, QImage, QUrl>;
 
-// A marked item with its picture, when the caller has it loaded.
+// A marked item with its picture, when the caller has it loaded, and a file item's list of files (the snapshot of a
+// copy of several files), when it has one.
 struct BulkItem {
     ClipboardEntry entry;
     std::optional<QImage> picture;
+    std::optional<RichSnapshot> fileList;
 };
 
 struct BulkPasteboardPayload {
     QList<BulkPasteboardObject> objects; // one string of all texts first (when any), then pictures and file URLs
     int imagesReplacedByText = 0; // images without a picture that contributed their recognised text
+    // The one clipboard item the objects make (pasteboardItemOf); empty when none of them is writable.
+    PasteboardItemData item;
 };
 
-// The objects to write for several marked items at once. Text kinds contribute their text; an image its picture,
-// else its recognised text; a file its URL when the probe finds it in time, else its path as text.
+// The objects to write for several marked items at once, and the item they make. Text kinds contribute their text;
+// an image its picture, else its recognised text; a file item each of its files (its list, else its one path) as
+// its URL when the probe finds it in time, else its path as text. Every file of the set is tested in one pass; the
+// work grows with the number of files and blocks on the tests: never on the GUI thread.
 BulkPasteboardPayload bulkPasteboardObjects(const QList<BulkItem>& items, const BoundedFileProbe& probe);
+
+// The one clipboard item that several objects make, of the writable ones (a string, a picture that is not null, a
+// valid URL): its text is the first string, its files every URL (kFileURL), its picture the first one as PNG. File
+// paths, byte for byte, stand in for the text only when no string was given. Empty when none is writable.
+PasteboardItemData pasteboardItemOf(const QList<BulkPasteboardObject>& objects);
+
+// The picture as PNG bytes; empty, with the failure logged, when it cannot be encoded.
+QByteArray pngBytesOf(const QImage& image);
 
 // The texts joined by "\n"; nothing when any item is an image or a file.
 std::optional<QString> bulkPlainText(const QList<ClipboardContentType>& kinds, const QStringList& texts);

@@ -3,6 +3,7 @@
 #include "clipboard/RichPasteboardPayload.h"
 
 #include <QByteArrayView>
+#include <QSet>
 
 namespace tovanel::FilePathBytes {
 
@@ -46,6 +47,33 @@ int sequenceAt(const unsigned char* bytes, qsizetype size, qsizetype at, char32_
     return length;
 }
 
+bool startsWithNoCase(QByteArrayView text, QByteArrayView prefix)
+{
+    return text.size() >= prefix.size() && text.first(prefix.size()).compare(prefix, Qt::CaseInsensitive) == 0;
+}
+
+// One part of every file (its URI or its path), between separators, and after the last one too when `trailing`: in
+// one allocation, however many files.
+QByteArray joined(const QList<LocalFile>& files, QByteArray LocalFile::*part, QByteArrayView separator, bool trailing)
+{
+    qsizetype size = 0;
+    for (const LocalFile& file : files) {
+        size += (file.*part).size() + separator.size();
+    }
+    QByteArray bytes;
+    bytes.reserve(size);
+    for (qsizetype index = 0; index < files.size(); ++index) {
+        if (index > 0) {
+            bytes += separator;
+        }
+        bytes += files.at(index).*part;
+    }
+    if (trailing && !files.isEmpty()) {
+        bytes += separator;
+    }
+    return bytes;
+}
+
 QByteArray withoutTrailingSlashes(const QByteArray& path)
 {
     qsizetype end = path.size();
@@ -79,12 +107,86 @@ QUrl toFileUrl(const QByteArray& path)
 
 QList<QByteArray> filePaths(const RichSnapshot& snapshot)
 {
-    const QList<QUrl> urls = RichPasteboardPayload::fileUrls(snapshot);
+    const QList<LocalFile> files = RichPasteboardPayload::localFiles(snapshot);
     QList<QByteArray> paths;
-    paths.reserve(urls.size());
-    for (const QUrl& url : urls)
-        paths.append(fromFileUrl(url));
+    paths.reserve(files.size());
+    for (const LocalFile& file : files)
+        paths.append(file.path);
     return paths;
+}
+
+std::optional<QByteArray> localPath(QByteArrayView uri)
+{
+    uri = uri.trimmed();
+    if (!startsWithNoCase(uri, "file:")) {
+        return std::nullopt;
+    }
+    QByteArrayView rest = uri.sliced(5);
+    QByteArrayView host;
+    if (rest.startsWith("//")) {
+        rest = rest.sliced(2);
+        const qsizetype slash = rest.indexOf('/');
+        if (slash < 0) {
+            return std::nullopt;
+        }
+        host = rest.first(slash);
+        if (host.compare("localhost", Qt::CaseInsensitive) == 0) {
+            host = {};
+        }
+        rest = rest.sliced(slash);
+    } else if (!rest.startsWith('/')) {
+        return std::nullopt;
+    }
+    // A raw "?" or "#" ends the path; in a name they are percent-encoded.
+    for (qsizetype index = 0; index < rest.size(); ++index) {
+        if (rest.at(index) == '?' || rest.at(index) == '#') {
+            rest = rest.first(index);
+            break;
+        }
+    }
+    QByteArray path = QByteArray::fromPercentEncoding(rest.toByteArray());
+    if (path.isEmpty() || path.contains('\0')) {
+        return std::nullopt;
+    }
+    if (!host.isEmpty()) {
+        path.prepend("//" + host.toByteArray());
+    }
+    return path;
+}
+
+QList<LocalFile> localFiles(const QByteArray& uriList)
+{
+    QList<LocalFile> files;
+    QSet<QByteArray> seen;
+    qsizetype start = 0;
+    while (start < uriList.size()) {
+        qsizetype end = uriList.indexOf('\n', start);
+        if (end < 0) {
+            end = uriList.size();
+        }
+        const QByteArrayView line = QByteArrayView(uriList).sliced(start, end - start).trimmed();
+        start = end + 1;
+        if (line.isEmpty() || line.startsWith('#')) {
+            continue;
+        }
+        std::optional<QByteArray> path = localPath(line);
+        if (!path || seen.contains(*path)) {
+            continue;
+        }
+        seen.insert(*path);
+        files.append(LocalFile {line.toByteArray(), std::move(*path)});
+    }
+    return files;
+}
+
+QByteArray uriList(const QList<LocalFile>& files)
+{
+    return joined(files, &LocalFile::uri, "\r\n", true);
+}
+
+QByteArray pathLines(const QList<LocalFile>& files)
+{
+    return joined(files, &LocalFile::path, "\n", false);
 }
 
 QString displayText(const QByteArray& bytes)

@@ -3,9 +3,12 @@
 #include "clipboard/RichSnapshot.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QUrl>
+
+#include <optional>
 
 namespace tovanel {
 
@@ -22,8 +25,28 @@ QByteArray fromFileUrl(const QUrl& url);
 // outside the path's own characters percent-encoded.
 QUrl toFileUrl(const QByteArray& path);
 
-// The on-disk paths of the file list a snapshot keeps (RichPasteboardPayload::fileUrls), in order, each once.
+// The on-disk paths of the file list a snapshot keeps (RichPasteboardPayload::localFiles), in order, each once.
 QList<QByteArray> filePaths(const RichSnapshot& snapshot);
+
+// A local file as a URI list names it: the URI as it was written, and the path it stands for on disk.
+struct LocalFile {
+    QByteArray uri;
+    QByteArray path;
+
+    bool operator==(const LocalFile&) const = default;
+};
+
+// The path a file URI names, read from its bytes as fromFileUrl reads a URL, without parsing one: "file:" in any case,
+// then "//" and an empty host or "localhost" (another host gives "//host/path"), or the path right away; the path ends
+// at a query or a fragment and is percent-decoded. Nothing for another scheme, an empty path, or one holding a NUL
+// byte (which no file can have).
+std::optional<QByteArray> localPath(QByteArrayView uri);
+// The local files of a URI list (RFC 2483: lines ended by CR LF or LF, "#" lines are comments), in order, each path
+// once; other URIs are left out. Linear in the length of the list.
+QList<LocalFile> localFiles(const QByteArray& uriList);
+// The URIs, each followed by CR LF; the paths, one a line (joined by LF).
+QByteArray uriList(const QList<LocalFile>& files);
+QByteArray pathLines(const QList<LocalFile>& files);
 
 // The bytes for showing: UTF-8, every byte that is not part of a valid sequence as U+FFFD.
 QString displayText(const QByteArray& bytes);

@@ -180,6 +180,24 @@ QList<QUrl> fileUrls(const RichSnapshot& snapshot)
     return urls;
 }
 
+QList<FilePathBytes::LocalFile> localFiles(const RichSnapshot& snapshot)
+{
+    // A copy of several files keeps them in one item; a list spread over several is read as one.
+    QByteArray lists;
+    for (const RichSnapshotItem& map : snapshot) {
+        const auto found = map.constFind(QString(pasteboard_type::kFileURL));
+        if (found == map.constEnd()) {
+            continue;
+        }
+        if (lists.isEmpty()) {
+            lists = *found;
+        } else {
+            lists += '\n' + *found;
+        }
+    }
+    return FilePathBytes::localFiles(lists);
+}
+
 RichSnapshot fileListSnapshot(const QList<QUrl>& urls)
 {
     return RichSnapshot {RichSnapshotItem {{QString(pasteboard_type::kFileURL), Pasteboard::uriListBytes(urls)}}};

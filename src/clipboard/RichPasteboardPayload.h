@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clipboard/FilePathBytes.h"
 #include "clipboard/PasteboardReader.h"
 #include "clipboard/RichSnapshot.h"
 #include "platform/Pasteboard.h"
@@ -45,6 +46,9 @@ QList<PasteboardItemData> pasteboardItems(const RichSnapshot& snapshot);
 // The file list a snapshot holds: the local file URLs of every item's file-URL type, in order, each once. A copy of
 // several files keeps them this way, whatever the formatting setting; an item of one file holds none.
 QList<QUrl> fileUrls(const RichSnapshot& snapshot);
+// The same list byte for byte: each file's URI as kept and the path it names on disk (a name that is not UTF-8
+// included), in order, each path once. Linear in the length of the list.
+QList<FilePathBytes::LocalFile> localFiles(const RichSnapshot& snapshot);
 // The snapshot that keeps a list of files: one item holding them as a URI list under the file-URL type.
 RichSnapshot fileListSnapshot(const QList<QUrl>& urls);
 

@@ -10,10 +10,11 @@
 
 namespace tovanel {
 
-// A bulk paste prepared by the popup: the objects to write, in order, the items to mark used, in order, and the
-// application that was in front when it was asked for.
+// A bulk paste prepared by the popup: the one clipboard item its objects make (built off the GUI thread, see
+// bulkPasteboardObjects), the items to mark used, in order, and the application that was in front when it was asked
+// for.
 struct BulkPastePayload {
-    QList<BulkPasteboardObject> items;
+    PasteboardItemData item;
     QList<QUuid> useIDs;
     std::optional<RunningApplication> target;
 };

@@ -1,6 +1,5 @@
 #include "paste/CopyJob.h"
 
-#include "clipboard/BoundedFileProbe.h"
 #include "clipboard/EntryTexts.h"
 #include "core/ClipboardContentType.h"
 #include "history/ClipboardStore.h"
@@ -74,9 +73,20 @@ void CopyJob::afterImage()
         finish();
         return;
     }
-    // A file item's snapshot is its list of files: loaded whatever the formatting setting says.
-    if (m_entry.richBlobFilename
-        && (o.m_settings.preserveRichContent() || m_entry.kind == ClipboardContentType::File)) {
+    // A file item gives back its files (its list, whatever the formatting setting says, or its one path), built off
+    // the GUI thread.
+    if (m_entry.kind == ClipboardContentType::File) {
+        o.m_loads.fileItem(
+            m_entry, FileGiveBack::Form::files, [self = shared_from_this()](std::optional<PasteboardItemData> item) {
+                if (!self->orchestratorAlive()) {
+                    return;
+                }
+                self->m_fileItem = std::move(item);
+                self->write();
+            });
+        return;
+    }
+    if (m_entry.richBlobFilename && o.m_settings.preserveRichContent()) {
         o.m_loads.richSnapshot(
             *m_entry.richBlobFilename, [self = shared_from_this()](std::optional<RichSnapshot> snapshot) {
                 if (!self->orchestratorAlive()) {
@@ -93,8 +103,8 @@ void CopyJob::afterImage()
 void CopyJob::write()
 {
     PasteOrchestrator& o = m_orchestrator;
-    o.m_service->write(m_entry, m_image, m_richSnapshot, o.m_settings.trimWhitespace(), o.m_settings.straightenQuotes(),
-        false, BoundedFileProbe::shared());
+    o.m_service->write(m_entry, m_image, m_richSnapshot, m_fileItem, o.m_settings.trimWhitespace(),
+        o.m_settings.straightenQuotes(), false);
     if (diagnosticsEnabled()) {
         log::Logger(QStringLiteral("paste"))
             .info(QStringLiteral("performCopy: placed a %1 clip on the pasteboard (copy — no ⌘V)")

@@ -3,6 +3,7 @@
 #include "clipboard/ClipboardEntry.h"
 #include "clipboard/RichSnapshot.h"
 #include "paste/SerialAsyncQueue.h"
+#include "platform/Pasteboard.h"
 
 #include <QImage>
 
@@ -40,6 +41,7 @@ private:
     SerialAsyncQueue::Done m_done;
     std::optional<QImage> m_image;
     std::optional<RichSnapshot> m_richSnapshot;
+    std::optional<PasteboardItemData> m_fileItem;
 };
 
 } // namespace tovanel

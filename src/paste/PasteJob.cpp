@@ -1,6 +1,5 @@
 #include "paste/PasteJob.h"
 
-#include "clipboard/BoundedFileProbe.h"
 #include "clipboard/EntryTexts.h"
 #include "paste/OwnPasteboardWrites.h"
 #include "paste/PasteHost.h"
@@ -119,10 +118,20 @@ void PasteJob::afterImage()
         finish();
         return;
     }
-    // A file item's snapshot is its list of files: loaded whatever the formatting setting says.
+    // A file item gives back its files (its list, whatever the formatting setting says, or its one path), built off
+    // the GUI thread: a copy of thousands of files is read, tested on disk and written out there.
+    if (!m_options.bulk && m_entry.kind == ClipboardContentType::File) {
+        const FileGiveBack::Form form
+            = m_options.plainText ? FileGiveBack::Form::pathsAsText : FileGiveBack::Form::files;
+        auto next = later(&PasteJob::afterRichSnapshot);
+        o.m_loads.fileItem(m_entry, form, [self = shared_from_this(), next](std::optional<PasteboardItemData> item) {
+            self->m_fileItem = std::move(item);
+            next();
+        });
+        return;
+    }
     const bool keepsFormatting = o.m_settings.preserveRichContent() && !m_options.verbatim && !m_options.plainText;
-    if (!m_options.bulk && m_entry.richBlobFilename
-        && (keepsFormatting || m_entry.kind == ClipboardContentType::File)) {
+    if (!m_options.bulk && m_entry.richBlobFilename && keepsFormatting) {
         auto next = later(&PasteJob::afterRichSnapshot);
         o.m_loads.richSnapshot(
             *m_entry.richBlobFilename, [self = shared_from_this(), next](std::optional<RichSnapshot> snapshot) {
@@ -142,7 +151,7 @@ void PasteJob::afterRichSnapshot()
 
     if (!o.m_keys.canPost()) {
         // No strokes in this session: the item waits on the clipboard for the user's own paste.
-        o.writeClip(m_entry, m_options, m_image, m_richSnapshot, m_trim, m_straighten);
+        o.writeClip(m_entry, m_options, m_image, m_richSnapshot, m_fileItem, m_trim, m_straighten);
         o.m_host.adoptPasteboardChangeCount();
         o.markPasted(m_entry, m_options, m_moveToTop);
         PasteHost& host = o.m_host;
@@ -179,7 +188,7 @@ void PasteJob::write()
 {
     PasteOrchestrator& o = m_orchestrator;
     if (m_options.plainText || m_options.bulk) {
-        o.writeClip(m_entry, m_options, m_image, m_richSnapshot, m_trim, m_straighten);
+        o.writeClip(m_entry, m_options, m_image, m_richSnapshot, m_fileItem, m_trim, m_straighten);
         afterWrite();
         return;
     }
@@ -188,12 +197,11 @@ void PasteJob::write()
     const PastePlan plan = choosePastePlan(m_entry.kind, targetIdentifier, m_options.terminalImage);
     m_planName = planName(plan);
     const auto writeImageItself = [this] {
-        m_orchestrator.m_service->write(
-            m_entry, m_image, std::nullopt, false, false, false, BoundedFileProbe::shared());
+        m_orchestrator.m_service->write(m_entry, m_image, std::nullopt, std::nullopt, false, false, false);
     };
     switch (plan) {
     case PastePlan::Standard:
-        o.writeClip(m_entry, m_options, m_image, m_richSnapshot, m_trim, m_straighten);
+        o.writeClip(m_entry, m_options, m_image, m_richSnapshot, m_fileItem, m_trim, m_straighten);
         break;
     case PastePlan::ImageControlV:
         writeImageItself();

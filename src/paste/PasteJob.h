@@ -74,6 +74,8 @@ private:
 
     std::optional<QImage> m_image;
     std::optional<RichSnapshot> m_richSnapshot;
+    // What a file item gives back, built off the GUI thread.
+    std::optional<PasteboardItemData> m_fileItem;
     bool m_trim = false;
     bool m_straighten = false;
     RestoreToken m_token;

@@ -1,5 +1,7 @@
 #include "paste/PasteLoads.h"
 
+#include "clipboard/BoundedFileProbe.h"
+#include "clipboard/ClipboardEntry.h"
 #include "clipboard/RichPasteboardPayload.h"
 #include "platform/ConcurrentPool.h"
 #include "platform/Log.h"
@@ -60,6 +62,16 @@ void PasteLoads::readablePath(const QString& blobName, Done<QString> done)
         std::move(done));
 }
 
+void PasteLoads::fileItem(const ClipboardEntry& entry, FileGiveBack::Form form, Done<PasteboardItemData> done)
+{
+    std::function<void(Done<PasteboardItemData>)> start;
+    if (m_loaders.fileItem) {
+        start = [this, entry, form](
+                    Done<PasteboardItemData> answer) { m_loaders.fileItem(entry, form, std::move(answer)); };
+    }
+    race<PasteboardItemData>(QStringLiteral("the files of the item"), start, std::move(done));
+}
+
 void PasteLoads::loadRichSnapshot(const QString& richBlobName, Done<RichSnapshot> done)
 {
     ConcurrentPool::shared().post(Priority::UserInitiated, [richBlobName, done = std::move(done)] {
@@ -71,6 +83,25 @@ void PasteLoads::loadRichSnapshot(const QString& richBlobName, Done<RichSnapshot
             }
         }
         postToMain([done, snapshot = std::move(snapshot)] { done(snapshot); });
+    });
+}
+
+void PasteLoads::loadFileItem(const ClipboardEntry& entry, FileGiveBack::Form form, Done<PasteboardItemData> done)
+{
+    ConcurrentPool::shared().post(Priority::UserInitiated, [entry, form, done = std::move(done)] {
+        RichSnapshot fileList;
+        if (entry.richBlobFilename) {
+            if (const std::optional<QByteArray> bytes = BlobStore::shared().read(*entry.richBlobFilename)) {
+                fileList = RichPasteboardPayload::decode(*bytes);
+            }
+        }
+        PasteboardItemData item
+            = FileGiveBack::of(FileGiveBack::filesOf(entry, fileList), form, BoundedFileProbe::shared()).item();
+        std::optional<PasteboardItemData> answer;
+        if (!item.isEmpty()) {
+            answer = std::move(item);
+        }
+        postToMain([done, answer = std::move(answer)] { done(answer); });
     });
 }
 

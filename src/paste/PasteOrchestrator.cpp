@@ -1,6 +1,5 @@
 #include "paste/PasteOrchestrator.h"
 
-#include "clipboard/BoundedFileProbe.h"
 #include "history/ClipboardStore.h"
 #include "paste/CopyJob.h"
 #include "paste/OwnPasteboardWrites.h"
@@ -60,6 +59,7 @@ PasteOrchestrator::PasteOrchestrator(PasteHost& host, Services services, QString
         [&host](const QString& name, PasteLoads::Done<QImage> done) { host.loadFullImage(name, std::move(done)); },
         &PasteLoads::loadRichSnapshot,
         &PasteLoads::loadReadablePath,
+        &PasteLoads::loadFileItem,
     });
     // Any read of what we wrote means the last stroke reached its window, whether or not its job still waits.
     connect(&m_pasteboard, &Pasteboard::ownDataServed, this, [this] { m_strokeEcho.targetRead(); });
@@ -321,13 +321,14 @@ void PasteOrchestrator::copyImage(const ClipboardEntry& entry)
 }
 
 void PasteOrchestrator::writeClip(const ClipboardEntry& entry, const PasteOptions& options,
-    const std::optional<QImage>& image, const std::optional<RichSnapshot>& richSnapshot, bool trim, bool straighten)
+    const std::optional<QImage>& image, const std::optional<RichSnapshot>& richSnapshot,
+    const std::optional<PasteboardItemData>& fileItem, bool trim, bool straighten)
 {
     if (options.bulk) {
-        m_service->writeObjects(options.bulk->items);
+        m_service->writeItem(options.bulk->item);
         return;
     }
-    m_service->write(entry, image, richSnapshot, trim, straighten, options.plainText, BoundedFileProbe::shared());
+    m_service->write(entry, image, richSnapshot, fileItem, trim, straighten, options.plainText);
 }
 
 void PasteOrchestrator::markPasted(const ClipboardEntry& entry, const PasteOptions& options, bool moveToTop)

@@ -132,9 +132,11 @@ private:
     bool previousAppTerminated() const;
 
     // The roads' shared steps (PasteJob, CopyJob).
-    // The item onto the pasteboard: a bulk payload's objects, else the item in the form the options ask for.
+    // The item onto the pasteboard: a bulk payload's prepared item, else the item in the form the options ask for
+    // (a file item what it gives back, `fileItem`).
     void writeClip(const ClipboardEntry& entry, const PasteOptions& options, const std::optional<QImage>& image,
-        const std::optional<RichSnapshot>& richSnapshot, bool trim, bool straighten);
+        const std::optional<RichSnapshot>& richSnapshot, const std::optional<PasteboardItemData>& fileItem, bool trim,
+        bool straighten);
     // Marks the item used (a bulk payload's items from the last to the first, so the first ends on top).
     void markPasted(const ClipboardEntry& entry, const PasteOptions& options, bool moveToTop);
     // The previous application's identity for the plan: absent when there is none or it has ended.

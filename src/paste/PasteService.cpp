@@ -1,6 +1,5 @@
 #include "paste/PasteService.h"
 
-#include "clipboard/BoundedFileProbe.h"
 #include "clipboard/ClipboardEntry.h"
 #include "clipboard/EntryTexts.h"
 #include "clipboard/RichPasteboardPayload.h"
@@ -11,9 +10,6 @@
 #include "platform/Log.h"
 #include "platform/Pasteboard.h"
 #include "platform/PasteboardTypes.h"
-
-#include <QBuffer>
-#include <QImageWriter>
 
 namespace tovanel {
 
@@ -44,30 +40,6 @@ QString trimmedUnicode(const QString& text)
     return text.mid(begin, end - begin);
 }
 
-QByteArray pngBytes(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(image)) {
-        pasteLogger().failed(QStringLiteral("PNG encoding of the pasted image"), writer.errorString());
-        return {};
-    }
-    return bytes;
-}
-
-bool writable(const BulkPasteboardObject& object)
-{
-    if (const auto* image = std::get_if<QImage>(&object)) {
-        return !image->isNull();
-    }
-    if (const auto* url = std::get_if<QUrl>(&object)) {
-        return url->isValid() && !url->isEmpty();
-    }
-    return true;
-}
-
 } // namespace
 
 PasteService::PasteService(Pasteboard& pasteboard, KeyStrokeSink& keys, FrontmostApplication& frontmost)
@@ -95,16 +67,23 @@ QString PasteService::normalized(const QString& text, bool trimWhitespace, bool 
 }
 
 void PasteService::write(const ClipboardEntry& entry, const std::optional<QImage>& image,
-    const std::optional<RichSnapshot>& richSnapshot, bool trimWhitespace, bool straightenQuotes, bool plainText,
-    const BoundedFileProbe& probe)
+    const std::optional<RichSnapshot>& richSnapshot, const std::optional<PasteboardItemData>& fileItem,
+    bool trimWhitespace, bool straightenQuotes, bool plainText)
 {
-    if (plainText) {
-        m_pasteboard.writeString(entry.kind == ClipboardContentType::File ? filePaths(entry, richSnapshot).join(u'\n')
-                                                                          : EntryTexts::plainTextForPaste(entry));
+    // A file item's snapshot is its list of files, given back through `fileItem`; a path is never straightened.
+    if (entry.kind == ClipboardContentType::File) {
+        if (fileItem && !fileItem->isEmpty()) {
+            m_pasteboard.writeItems({*fileItem});
+        } else {
+            m_pasteboard.writeString(trimmedUnicode(entry.text));
+        }
         return;
     }
-    // A file item's snapshot is its list of files, written by kind below.
-    if (richSnapshot && entry.kind != ClipboardContentType::File) {
+    if (plainText) {
+        m_pasteboard.writeString(EntryTexts::plainTextForPaste(entry));
+        return;
+    }
+    if (richSnapshot) {
         const QList<PasteboardItemData> items = RichPasteboardPayload::pasteboardItems(*richSnapshot);
         if (!items.isEmpty()) {
             m_pasteboard.writeItems(items);
@@ -113,11 +92,10 @@ void PasteService::write(const ClipboardEntry& entry, const std::optional<QImage
     }
     switch (entry.kind) {
     case ClipboardContentType::File:
-        writeFiles(entry, richSnapshot, probe);
         return;
     case ClipboardContentType::Image:
         if (image && !image->isNull()) {
-            m_pasteboard.writeItems({PasteboardItemData {{QString(pasteboard_type::kPNG), pngBytes(*image)}}});
+            m_pasteboard.writeItems({PasteboardItemData {{QString(pasteboard_type::kPNG), pngBytesOf(*image)}}});
         } else {
             m_pasteboard.writeString(normalized(entry.ocrText.value_or(QString()), trimWhitespace, straightenQuotes));
         }
@@ -131,84 +109,15 @@ void PasteService::write(const ClipboardEntry& entry, const std::optional<QImage
     }
 }
 
-QStringList PasteService::filePaths(const ClipboardEntry& entry, const std::optional<RichSnapshot>& fileList)
-{
-    QStringList paths;
-    if (fileList) {
-        for (const QUrl& url : RichPasteboardPayload::fileUrls(*fileList)) {
-            paths.append(url.toLocalFile());
-        }
-    }
-    if (paths.isEmpty()) {
-        paths.append(entry.text);
-    }
-    return paths;
-}
-
-void PasteService::writeFiles(
-    const ClipboardEntry& entry, const std::optional<RichSnapshot>& fileList, const BoundedFileProbe& probe)
-{
-    // A path is never straightened, and always trimmed: a trailing newline is not part of the file's name.
-    QStringList paths = filePaths(entry, fileList);
-    if (paths.size() == 1) {
-        paths.first() = trimmedUnicode(paths.first());
-    }
-    // The files still there go as files; when none is, the paths go as text, one a line.
-    QList<QUrl> reachable;
-    for (const QString& path : std::as_const(paths)) {
-        if (probe.isReachable(path)) {
-            reachable.append(QUrl::fromLocalFile(path));
-        }
-    }
-    if (!reachable.isEmpty()) {
-        m_pasteboard.writeFileUrls(reachable);
-    } else {
-        m_pasteboard.writeString(paths.join(QLatin1Char('\n')));
-    }
-}
-
 bool PasteService::writeObjects(const QList<BulkPasteboardObject>& objects)
 {
-    // The clipboard holds one item: its text is the first string, its files are every URL, its picture the first
-    // one. File paths stand in for the text only when no string was given.
-    std::optional<QString> text;
-    QList<QUrl> urls;
-    std::optional<QImage> picture;
-    bool any = false;
-    for (const BulkPasteboardObject& object : objects) {
-        if (!writable(object)) {
-            continue;
-        }
-        any = true;
-        if (const auto* string = std::get_if<QString>(&object)) {
-            if (!text) {
-                text = *string;
-            }
-        } else if (const auto* url = std::get_if<QUrl>(&object)) {
-            urls.append(*url);
-        } else if (!picture) {
-            picture = std::get<QImage>(object);
-        }
-    }
-    if (!any) {
+    return writeItem(pasteboardItemOf(objects));
+}
+
+bool PasteService::writeItem(const PasteboardItemData& item)
+{
+    if (item.isEmpty()) {
         return false;
-    }
-    PasteboardItemData item;
-    if (!urls.isEmpty()) {
-        item.append({QString(pasteboard_type::kFileURL), Pasteboard::uriListBytes(urls)});
-    }
-    if (!text && !urls.isEmpty()) {
-        QStringList paths;
-        for (const QUrl& url : std::as_const(urls)) {
-            paths.append(url.isLocalFile() ? url.toLocalFile() : url.toString());
-        }
-        text = paths.join(QLatin1Char('\n'));
-    }
-    if (text) {
-        item.append({QString(pasteboard_type::kString), text->toUtf8()});
-    }
-    if (picture) {
-        item.append({QString(pasteboard_type::kPNG), pngBytes(*picture)});
     }
     m_pasteboard.writeItems({item});
     return true;

@@ -11,7 +11,6 @@
 
 namespace tovanel {
 
-class BoundedFileProbe;
 class FrontmostApplication;
 class KeyStrokeSink;
 class Pasteboard;
@@ -39,22 +38,19 @@ public:
     // space and line breaks at both ends when asked. Neither: the text unchanged.
     static QString normalized(const QString& text, bool trimWhitespace, bool straightenQuotes);
 
-    // One history item onto the clipboard. Plain-text mode writes the item's plain text untouched (a file item's
-    // paths, one a line); otherwise a rich snapshot that yields items is written as stored; otherwise by kind: a file
-    // item as its files (writeFiles), an image as PNG when its picture is given (else its recognised text,
-    // normalised), any other kind as its normalised text.
+    // One history item onto the clipboard. A file item writes what it gives back (`fileItem`: its files, or in
+    // plain-text mode its paths, built off the GUI thread by FileGiveBack), else its one path as text. Otherwise
+    // plain-text mode writes the item's plain text untouched; a rich snapshot that yields items is written as stored;
+    // else by kind: an image as PNG when its picture is given (else its recognised text, normalised), any other kind
+    // as its normalised text.
     void write(const ClipboardEntry& entry, const std::optional<QImage>& image,
-        const std::optional<RichSnapshot>& richSnapshot, bool trimWhitespace, bool straightenQuotes, bool plainText,
-        const BoundedFileProbe& probe);
-    // Every file of a file item: the paths of its list (the snapshot of a copy of several files), else its one path.
-    static QStringList filePaths(const ClipboardEntry& entry, const std::optional<RichSnapshot>& fileList);
-    // A file item's files: every file of its list (the snapshot of a copy of several files) or its one path; those
-    // still reachable as file URLs, or, when none is, the trimmed paths as text, one a line.
-    void writeFiles(
-        const ClipboardEntry& entry, const std::optional<RichSnapshot>& fileList, const BoundedFileProbe& probe);
-    // Several objects in one write: the writable ones (a string, a picture that is not null, a valid URL), in order.
-    // When none is writable, nothing is written and the clipboard keeps what it had; false then.
+        const std::optional<RichSnapshot>& richSnapshot, const std::optional<PasteboardItemData>& fileItem,
+        bool trimWhitespace, bool straightenQuotes, bool plainText);
+    // Several objects in one write: the item they make (pasteboardItemOf). When none is writable, nothing is written
+    // and the clipboard keeps what it had; false then.
     bool writeObjects(const QList<BulkPasteboardObject>& objects);
+    // One prepared item; false, with nothing written, for an empty one.
+    bool writeItem(const PasteboardItemData& item);
     // The text as plain text, nothing else.
     void writeString(const QString& text);
 

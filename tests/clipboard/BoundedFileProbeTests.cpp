@@ -2,6 +2,7 @@
 #include "platform/testing/LogCapture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -17,15 +18,15 @@ namespace {
 // A stat that hangs on the paths it is told to, until released.
 class HangingStat {
 public:
-    bool operator()(const QString& path)
+    bool operator()(const QByteArray& path)
     {
         std::unique_lock lock(m_mutex);
         ++m_entered;
         m_changed.notify_all();
-        if (path.contains(QLatin1String("hang"))) {
+        if (path.contains("hang")) {
             m_changed.wait(lock, [&] { return m_released; });
         }
-        return !path.contains(QLatin1String("missing"));
+        return !path.contains("missing");
     }
 
     void release()
@@ -112,7 +113,7 @@ TEST(BoundedFileProbe, HungVolumesBlockOnlyThemselvesAndAtMostFourLanes)
 {
     auto stat = std::make_shared<HangingStat>();
     tovanel::testing::LogCapture log(tovanel::testing::LogCapture::Stderr::Silence);
-    BoundedFileProbe probe([stat](const QString& path) { return (*stat)(path); }, true);
+    BoundedFileProbe probe([stat](const QByteArray& path) { return (*stat)(path); }, true);
 
     // A hung test expires and keeps its lane; the volume answers no at once; other volumes are still tested.
     EXPECT_FALSE(probe.isReachable(QStringLiteral("/Volumes/A/hang")));
@@ -139,4 +140,38 @@ TEST(BoundedFileProbe, HungVolumesBlockOnlyThemselvesAndAtMostFourLanes)
     ASSERT_TRUE(waitUntil([&] { return probe.inFlight() == 0; }));
     EXPECT_TRUE(probe.isReachable(QStringLiteral("/Volumes/A/other")));
     EXPECT_TRUE(probe.isReachable(QStringLiteral("/home/me/file")));
+}
+
+// A list is tested one volume after another, each on a thread of its own: a volume that stops answering is given up
+// on within two stat budgets with its remaining paths answered "no", and the other volumes still answer.
+TEST(BoundedFileProbe, AListGivesUpOnlyOnTheVolumeThatStopsAnswering)
+{
+    auto stat = std::make_shared<HangingStat>();
+    tovanel::testing::LogCapture log(tovanel::testing::LogCapture::Stderr::Silence);
+    BoundedFileProbe probe([stat](const QByteArray& path) { return (*stat)(path); });
+    QList<QByteArray> paths;
+    QList<bool> expected;
+    for (int index = 0; index < 2000; ++index) {
+        paths.append("/home/me/file" + QByteArray::number(index));
+        expected.append(true);
+        if (index == 1000) {
+            paths.append("/Volumes/A/first");
+            expected.append(true);
+            paths.append("/Volumes/A/hang");
+            expected.append(false);
+            paths.append("/Volumes/A/after");
+            expected.append(false);
+        }
+    }
+    paths.append("/home/me/missing");
+    expected.append(false);
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(probe.reachable(paths), expected);
+    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_TRUE(log.contains(QStringLiteral("paste"),
+        QStringLiteral("file probe expired — the volume isn't answering; pasting the path as text instead")));
+    stat->release();
+    EXPECT_TRUE(waitUntil([&] { return probe.inFlight() == 0; }));
+    EXPECT_TRUE(probe.reachable({}).isEmpty());
 }

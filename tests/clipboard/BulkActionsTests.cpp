@@ -14,13 +14,13 @@ BulkItem item(ClipboardContentType kind, const QString& text, std::optional<QIma
     entry.id = QUuid::createUuid();
     entry.kind = kind;
     entry.text = text;
-    return BulkItem {entry, std::move(picture)};
+    return BulkItem {entry, std::move(picture), std::nullopt};
 }
 
 // Files under /reachable exist; everything else does not.
 const BoundedFileProbe& probe()
 {
-    static BoundedFileProbe instance([](const QString& path) { return path.startsWith(QLatin1String("/reachable")); });
+    static BoundedFileProbe instance([](const QByteArray& path) { return path.startsWith("/reachable"); });
     return instance;
 }
 

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
 
@@ -59,6 +60,23 @@ protected:
             },
             20000);
         return found;
+    }
+
+    // Opens the popup and drags the row showing the word onto the field, until the field's window took the drop.
+    void dragRowOntoField(TovanelProcess& tovanel, TextField& field, const QString& word)
+    {
+        ASSERT_NE(field.window(), 0u);
+        const std::optional<QRect> target = windowGeometry(field.window());
+        ASSERT_TRUE(target);
+        const std::optional<quint64> panel = openPopup(tovanel);
+        ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+        const std::optional<QPoint> row = wordInPanel(*panel, word);
+        ASSERT_TRUE(row) << joinedWords(readScreenWords(*windowGeometry(*panel))).toStdString();
+        QString why;
+        ASSERT_TRUE(drag(tovanel, *row, dropPoint(*target, windowGeometry(*panel)), &why))
+            << why.toStdString() << "\n"
+            << field.lines().join(u'\n').toStdString() << "\n"
+            << tovanel.logText().toStdString();
     }
 
     TovanelHome home;
@@ -127,18 +145,9 @@ TEST_F(ClipRowEndToEnd, DraggingATextRowOntoAFieldDeliversPlainText)
     ASSERT_EQ(copyVerdict(tovanel, [&] { copies.emplace_back("giraffe dragged text"); }),
         QStringLiteral("CAPTURED kind=text"));
     TextField field;
-    ASSERT_NE(field.window(), 0u);
-    const std::optional<QRect> target = windowGeometry(field.window());
-    ASSERT_TRUE(target);
-
-    const std::optional<quint64> panel = openPopup(tovanel);
-    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
-    const std::optional<QPoint> row = wordInPanel(*panel, QStringLiteral("giraffe"));
-    ASSERT_TRUE(row);
-    ASSERT_TRUE(drag(tovanel, *row, dropPoint(*target, windowGeometry(*panel)), &why))
-        << why.toStdString() << "\n"
-        << field.lines().join(u'\n').toStdString() << "\n"
-        << tovanel.logText().toStdString();
+    dragRowOntoField(tovanel, field, QStringLiteral("giraffe"));
+    if (HasFatalFailure())
+        return;
 
     EXPECT_TRUE(waitUntil([&] { return field.text() == QStringLiteral("giraffe dragged text"); }, 20000))
         << field.lines().join(u'\n').toStdString();
@@ -160,19 +169,10 @@ TEST_F(ClipRowEndToEnd, DraggingAnImageRowOfASealedHistoryDeliversAReadableFileI
     ASSERT_EQ(copyVerdict(tovanel, [&] { copies.emplace_back(png, QStringLiteral("image/png")); }),
         QStringLiteral("CAPTURED kind=image"));
     TextField field;
-    ASSERT_NE(field.window(), 0u);
-    const std::optional<QRect> target = windowGeometry(field.window());
-    ASSERT_TRUE(target);
-
-    const std::optional<quint64> panel = openPopup(tovanel);
-    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
     // The image row reads "96 × 64 · PNG ..."; its line starts with the pixel size.
-    const std::optional<QPoint> row = wordInPanel(*panel, QStringLiteral("PNG"));
-    ASSERT_TRUE(row) << joinedWords(readScreenWords(*windowGeometry(*panel))).toStdString();
-    ASSERT_TRUE(drag(tovanel, *row, dropPoint(*target, windowGeometry(*panel)), &why))
-        << why.toStdString() << "\n"
-        << field.lines().join(u'\n').toStdString() << "\n"
-        << tovanel.logText().toStdString();
+    dragRowOntoField(tovanel, field, QStringLiteral("PNG"));
+    if (HasFatalFailure())
+        return;
 
     QString url;
     ASSERT_TRUE(waitUntil(
@@ -192,6 +192,33 @@ TEST_F(ClipRowEndToEnd, DraggingAnImageRowOfASealedHistoryDeliversAReadableFileI
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
     EXPECT_EQ(file.readAll(), png);
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+// A file item of thousands of files, some named by bytes that are not UTF-8, drags out every file still on disk: the
+// field takes the drop as that many URLs, the item's own.
+TEST_F(ClipRowEndToEnd, DraggingAFileItemOfThousandsOfFilesDropsEveryFileOnDisk)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::unique_ptr<SeededFiles> files = seedFileItem(home, folder.path(), 2000);
+    ASSERT_TRUE(files);
+    QStringList dropped;
+    for (const QByteArray& uri : std::as_const(files->uris)) {
+        dropped.append(QStringLiteral("url ") + QUrl::fromEncoded(uri).toString());
+    }
+    SourceWindow source(kPermittedName, kPermittedId);
+    TovanelProcess tovanel(home, diagnostics);
+    QString why;
+    ASSERT_TRUE(launchUntilCapturing(tovanel, source, &why)) << why.toStdString();
+    TextField field;
+    dragRowOntoField(tovanel, field, QStringLiteral("file"));
+    if (HasFatalFailure())
+        return;
+    const auto urls = [&] { return field.lines().filter(QRegularExpression(QStringLiteral("^url "))); };
+    EXPECT_TRUE(waitUntil([&] { return urls().size() >= dropped.size(); }, 20000))
+        << urls().size() << " of " << dropped.size();
+    EXPECT_TRUE(urls() == dropped);
     EXPECT_TRUE(tovanel.terminate());
 }
 

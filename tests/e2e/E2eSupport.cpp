@@ -5,7 +5,9 @@
 // clang-format on
 
 #include "E2eDesktop.h"
+#include "clipboard/RichPasteboardPayload.h"
 #include "history/HistoryPersistence.h"
+#include "platform/PasteboardTypes.h"
 #include "platform/linux/JsonFileUserDefaults.h"
 #include "platform/linux/LibsecretSecretStore.h"
 #include "storage/BlobStore.h"
@@ -32,6 +34,7 @@
 #include <X11/Xlib.h>
 #include <algorithm>
 #include <csignal>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace tovanel::e2e {
@@ -577,6 +580,53 @@ bool seedEntries(const TovanelHome& home, QList<ClipboardEntry> oldestFirst)
         ok = store.value()->upsertEntrySync(entry) && ok;
     }
     return ok;
+}
+
+SeededFiles::~SeededFiles()
+{
+    for (const QByteArray& path : std::as_const(paths)) {
+        ::unlink(path.constData());
+    }
+}
+
+std::unique_ptr<SeededFiles> seedFileItem(const TovanelHome& home, const QString& folder, int count)
+{
+    auto seeded = std::make_unique<SeededFiles>();
+    const QByteArray root = QFile::encodeName(folder);
+    QByteArray stored;
+    for (int index = 0; index < count; ++index) {
+        const QByteArray number = QByteArray::number(index);
+        const QByteArray names[] = {"file " + number + ".txt", "caf\xe9 " + number, "#" + number + " 100% ?",
+            "\xff\xfe\xc3(" + number, "two\nlines " + number};
+        const QByteArray path = root + '/' + names[index % 5];
+        const QByteArray uri = "file://" + path.toPercentEncoding("/");
+        stored += uri + "\r\n";
+        seeded->allPaths.append(path);
+        if (index % 100 == 99) {
+            continue;
+        }
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0) {
+            return nullptr;
+        }
+        ::close(fd);
+        seeded->uris.append(uri);
+        seeded->paths.append(path);
+    }
+    const std::optional<QByteArray> blob
+        = RichPasteboardPayload::encode(RichSnapshot {RichSnapshotItem {{QString(pasteboard_type::kFileURL), stored}}});
+    QDir().mkpath(home.dataDirectory() + QStringLiteral("/blobs"));
+    QFile list(home.dataDirectory() + QStringLiteral("/blobs/e2e-files.pbrich"));
+    if (!blob || !list.open(QIODevice::WriteOnly) || list.write(*blob) != blob->size()) {
+        return nullptr;
+    }
+    list.close();
+    ClipboardEntry files;
+    files.kind = ClipboardContentType::File;
+    files.text = QFile::decodeName(seeded->allPaths.value(0));
+    files.lineCount = count;
+    files.richBlobFilename = QStringLiteral("e2e-files.pbrich");
+    return seedEntries(home, {files}) ? std::move(seeded) : nullptr;
 }
 
 bool seedTexts(const TovanelHome& home, const QStringList& oldestFirst)

@@ -171,6 +171,19 @@ bool seedEntries(const TovanelHome& home, QList<ClipboardEntry> oldestFirst);
 // The same for plain text items.
 bool seedTexts(const TovanelHome& home, const QStringList& oldestFirst);
 
+// A file manager's copy of many files, stored as the one item capture keeps it as (the URI list in a plain rich
+// blob, the count in its line count). The files are made in the folder: every fifth name is not UTF-8 (Latin-1, then
+// invalid sequences in turn), others hold "#", "%", "?" or a line break; every hundredth is not made, as if deleted
+// since. The URIs are encoded otherwise than tovanel encodes (every byte but the unreserved ones and "/"), so that
+// what comes back shows whether the item's own URIs were given back.
+struct SeededFiles {
+    QList<QByteArray> uris; // of the files on disk, in order
+    QList<QByteArray> paths; // of the files on disk, in order
+    QList<QByteArray> allPaths; // of every file of the item, in order
+    ~SeededFiles(); // removes the files made
+};
+std::unique_ptr<SeededFiles> seedFileItem(const TovanelHome& home, const QString& folder, int count);
+
 // Writes many plain text items at once into the home's plain database, newest first by index (the item at index 0
 // the newest, a minute old, each further one a second older), the first `pinned` of them pinned. False when any could
 // not be written.

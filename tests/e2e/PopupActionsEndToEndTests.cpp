@@ -304,6 +304,49 @@ TEST_F(PopupActionsEndToEnd, ACopyOfThreeFilesCopiesAndPastesEveryFile)
     EXPECT_TRUE(tovanel.terminate());
 }
 
+// A file item of thousands of files, some named by bytes that are not UTF-8, gives every file still on disk back
+// byte for byte: Ctrl+C offers them all under each file-list target with their paths as the text, exactly as the
+// item keeps its URIs; Ctrl+Shift+C the paths of every file, gone ones included; Return pastes them all.
+TEST_F(PopupActionsEndToEnd, AFileItemOfThousandsOfFilesGivesEveryNameBackByteForByte)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::unique_ptr<SeededFiles> files = seedFileItem(home, folder.path(), 3000);
+    ASSERT_TRUE(files);
+    QByteArray uris;
+    QByteArray gnome = "copy";
+    QStringList pasted;
+    for (const QByteArray& uri : std::as_const(files->uris)) {
+        uris += uri + "\r\n";
+        gnome += "\n" + uri;
+        pasted.append(QString::fromUtf8(QUrl::fromEncoded(uri).toEncoded()));
+    }
+    const QByteArray paths = files->paths.join('\n');
+    TovanelProcess tovanel(home, kPlainDiagnostics);
+    ASSERT_TRUE(launchOverField(tovanel, field, 30000, 3)) << tovanel.logText().toStdString();
+    ASSERT_TRUE(openPopup(tovanel)) << tovanel.logText().toStdString();
+
+    pressKeys(QStringLiteral("ctrl+c"), kKeySettleMs);
+    EXPECT_TRUE(waitUntil([] { return clipboardTargets().contains("x-special/gnome-copied-files"); }, 20000))
+        << tovanel.logText().toStdString();
+    const auto lines = [](const QByteArray& bytes) { return bytes.count('\n'); };
+    EXPECT_TRUE(clipboard(QStringLiteral("text/uri-list")) == uris)
+        << lines(clipboard(QStringLiteral("text/uri-list"))) << " lines of " << files->uris.size();
+    EXPECT_TRUE(clipboard(QStringLiteral("x-special/gnome-copied-files")) == gnome);
+    EXPECT_TRUE(clipboard(QStringLiteral("UTF8_STRING")) == paths);
+    EXPECT_TRUE(clipboard(QStringLiteral("text/plain")) == paths);
+
+    pressKeys(QStringLiteral("ctrl+shift+c"), kKeySettleMs);
+    EXPECT_TRUE(waitUntil([] { return !clipboardTargets().contains("text/uri-list"); }, 20000));
+    EXPECT_TRUE(clipboard(QStringLiteral("UTF8_STRING")) == files->allPaths.join('\n'));
+
+    pressKeys(QStringLiteral("Return"), kKeySettleMs);
+    EXPECT_TRUE(waitUntil([&] { return field.pastedUrls().size() >= pasted.size(); }, 20000))
+        << field.pastedUrls().size() << " of " << pasted.size();
+    EXPECT_TRUE(field.pastedUrls() == pasted);
+    EXPECT_TRUE(tovanel.terminate());
+}
+
 // The types menu from the keyboard once open: ↓ and Return list only that kind and close the menu, and typing then
 // lands in the search field.
 TEST_F(PopupActionsEndToEnd, TheTypesMenuWorksFromTheKeyboard)

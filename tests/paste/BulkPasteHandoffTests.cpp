@@ -9,7 +9,7 @@ namespace {
 BulkPastePayload payloadOf(const QString& text)
 {
     BulkPastePayload payload;
-    payload.items = {BulkPasteboardObject(text)};
+    payload.item = {{QStringLiteral("public.utf8-plain-text"), text.toUtf8()}};
     payload.useIDs = {QUuid::createUuid()};
     return payload;
 }
@@ -22,7 +22,7 @@ TEST(BulkPasteHandoff, TakeEmptiesTheSlotAndAStashReplacesAnEarlierOne)
     slot.stash(payloadOf(QStringLiteral("second")));
     const auto taken = slot.take();
     ASSERT_TRUE(taken.has_value());
-    EXPECT_EQ(std::get<QString>(taken->items.first()), QStringLiteral("second"));
+    EXPECT_EQ(taken->item.first().data, "second");
     EXPECT_FALSE(slot.take().has_value());
 }
 

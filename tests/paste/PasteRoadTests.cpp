@@ -101,6 +101,10 @@ protected:
                 }
                 done(readablePath);
             },
+            [this](const ClipboardEntry& entry, FileGiveBack::Form form, PasteLoads::Done<PasteboardItemData> done) {
+                fileLoads.append({entry.text.toString(), form});
+                done(fileItem);
+            },
         });
         rig.store.setEntries({first, second, third});
         rig.host.image = redPixel();
@@ -179,6 +183,8 @@ protected:
     QList<PasteLoads::Done<QString>> heldPathLoads;
     QStringList richLoads;
     QStringList pathLoads;
+    std::optional<PasteboardItemData> fileItem;
+    QList<std::pair<QString, FileGiveBack::Form>> fileLoads;
     ClipboardEntry first = textItem(QStringLiteral("first"), 30);
     ClipboardEntry second = textItem(QStringLiteral("second"), 20);
     ClipboardEntry third = textItem(QStringLiteral("  “third” — item…  "), 10);
@@ -367,15 +373,41 @@ TEST_F(PasteRoadTest, RichContentsAreLoadedUnlessVerbatimAndBulkItemsAreUsedFrom
     EXPECT_EQ(stringOn(rig.pasteboard), third.text);
     elapse(40);
 
-    // Bulk: the payload's objects in one write; used from the last to the first, so the first ends on top.
+    // Bulk: the payload's item in one write; used from the last to the first, so the first ends on top.
     BulkPasteHandoff::shared().stash(
-        BulkPastePayload {{QStringLiteral("first\nsecond\nthird")}, {first.id, second.id, third.id}, std::nullopt});
+        BulkPastePayload {{{QString(kString), "first\nsecond\nthird"}}, {first.id, second.id, third.id}, std::nullopt});
     paste(second);
     EXPECT_EQ(stringOn(rig.pasteboard), QStringLiteral("first\nsecond\nthird"));
     elapse(40);
     EXPECT_EQ(order(), (QList<QUuid> {first.id, second.id, third.id}));
     EXPECT_EQ(uses(first.id), 2);
     EXPECT_EQ(uses(second.id), 2);
+}
+
+// A file item writes what it gives back, built off the GUI thread (its files, or as plain text its paths), as the
+// load hands it over; a load that gives nothing leaves the trimmed path as text. No rich contents are loaded for it.
+TEST_F(PasteRoadTest, AFileItemWritesWhatItGivesBack)
+{
+    editorInFront();
+    ClipboardEntry files = textItem(QStringLiteral("/home/u/a.txt\n"), 5);
+    files.kind = ClipboardContentType::File;
+    files.richBlobFilename = QStringLiteral("files.pbrich");
+    rig.store.setEntries({files});
+    fileItem = PasteboardItemData {{QString(pasteboard_type::kFileURL), "file:///home/u/a.txt\r\nfile:///b%E9\r\n"},
+        {QString(kString), "/home/u/a.txt\n/b\xe9"}};
+    paste(files);
+    EXPECT_EQ(rig.pasteboard.writes().last(), QList<PasteboardItemData> {*fileItem});
+    elapse(40);
+    host.flags.plainText = true;
+    paste(files);
+    ASSERT_EQ(fileLoads.size(), 2);
+    EXPECT_EQ(fileLoads[0].second, FileGiveBack::Form::files);
+    EXPECT_EQ(fileLoads[1].second, FileGiveBack::Form::pathsAsText);
+    EXPECT_TRUE(richLoads.isEmpty());
+    elapse(40);
+    fileItem.reset();
+    paste(files);
+    EXPECT_EQ(stringOn(rig.pasteboard), QStringLiteral("/home/u/a.txt"));
 }
 
 TEST_F(PasteRoadTest, AnImageGoesToATerminalAsAQuotedReadablePathOrAsThePictureWithALiteralControlV)

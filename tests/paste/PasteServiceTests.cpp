@@ -1,4 +1,3 @@
-#include "clipboard/BoundedFileProbe.h"
 #include "clipboard/ClipboardEntry.h"
 #include "clipboard/RichPasteboardPayload.h"
 #include "paste/PasteService.h"
@@ -62,14 +61,13 @@ protected:
     void writeEntry(const ClipboardEntry& entry, bool trim = false, bool straighten = false, bool plain = false,
         std::optional<QImage> image = std::nullopt, std::optional<RichSnapshot> rich = std::nullopt)
     {
-        service.write(entry, image, rich, trim, straighten, plain, probe);
+        service.write(entry, image, rich, std::nullopt, trim, straighten, plain);
     }
 
     testing::LogCapture logs {testing::LogCapture::Stderr::Silence};
     FakePasteboard pasteboard;
     FakeKeyStrokeSink keys;
     FakeFrontmostApplication frontmost;
-    BoundedFileProbe probe {[](const QString& path) { return path == QStringLiteral("/home/u/report.pdf"); }};
     PasteService service;
 };
 
@@ -127,36 +125,21 @@ TEST_F(PasteServiceTest, WritesEachKindInItsForm)
     }
 }
 
-TEST_F(PasteServiceTest, ReachableFileIsWrittenAsFileUrlOfTheTrimmedPath)
+// A file item writes what it gives back (FileGiveBack, built off the GUI thread) as it is, in either mode, whatever
+// its snapshot holds; without it, its trimmed path as text.
+TEST_F(PasteServiceTest, AFileItemWritesWhatItGivesBack)
 {
-    writeEntry(item(ClipboardContentType::File, QStringLiteral("/home/u/report.pdf\n")));
-    EXPECT_EQ(pasteboard.fileUrls(), QList<QUrl> {QUrl::fromLocalFile(QStringLiteral("/home/u/report.pdf"))});
-    EXPECT_EQ(pasteboard.string(), QStringLiteral("/home/u/report.pdf"));
-}
-
-// A copy of several files goes back as every file still there, whatever else the snapshot holds; when none is, as
-// their paths, one a line. Without a list the item is its one path.
-TEST_F(PasteServiceTest, AFileItemOfSeveralFilesIsWrittenAsAllOfThem)
-{
-    const QList<QUrl> urls {QUrl::fromLocalFile(QStringLiteral("/home/u/report.pdf")),
-        QUrl::fromLocalFile(QStringLiteral("/home/u/notes.txt")), QUrl::fromLocalFile(QStringLiteral("/home/u/c d"))};
-    BoundedFileProbe all {[](const QString& path) { return !path.startsWith(u"/mnt/"); }};
-    ClipboardEntry files = item(ClipboardContentType::File, QStringLiteral("/home/u/report.pdf"));
-    files.lineCount = 3;
-    service.write(files, std::nullopt, RichPasteboardPayload::fileListSnapshot(urls), false, false, false, all);
-    EXPECT_EQ(pasteboard.fileUrls(), urls);
-    EXPECT_EQ(pasteboard.string(), QStringLiteral("/home/u/report.pdf\n/home/u/notes.txt\n/home/u/c d"));
-
-    // Only those still reachable; none reachable: the paths as text.
-    service.write(files, std::nullopt, RichPasteboardPayload::fileListSnapshot(urls), false, false, false, probe);
-    EXPECT_EQ(pasteboard.fileUrls(), QList<QUrl> {urls[0]});
-    const QList<QUrl> gone {
-        QUrl::fromLocalFile(QStringLiteral("/mnt/a")), QUrl::fromLocalFile(QStringLiteral("/mnt/b"))};
-    service.write(files, std::nullopt, RichPasteboardPayload::fileListSnapshot(gone), false, false, false, all);
-    EXPECT_EQ(writtenString(), QStringLiteral("/mnt/a\n/mnt/b"));
-    // As plain text: every path, reachable or not.
-    service.write(files, std::nullopt, RichPasteboardPayload::fileListSnapshot(urls), false, false, true, all);
-    EXPECT_EQ(writtenString(), QStringLiteral("/home/u/report.pdf\n/home/u/notes.txt\n/home/u/c d"));
+    ClipboardEntry files = item(ClipboardContentType::File, QStringLiteral("/home/u/report.pdf\n"));
+    files.lineCount = 2;
+    const PasteboardItemData giveBack {{QString(type::kFileURL), "file:///home/u/report.pdf\r\nfile:///b%E9\r\n"},
+        {QString(type::kString), "/home/u/report.pdf\n/b\xe9"}};
+    const RichSnapshot html {{{QString(type::kHTML), QByteArrayLiteral("<b>x</b>")}}};
+    for (const bool plain : {false, true}) {
+        service.write(files, std::nullopt, html, giveBack, false, false, plain);
+        EXPECT_EQ(written(), giveBack);
+    }
+    service.write(files, std::nullopt, html, std::nullopt, false, true, false);
+    EXPECT_EQ(writtenString(), QStringLiteral("/home/u/report.pdf"));
 }
 
 TEST_F(PasteServiceTest, ImageIsItsPictureElseItsRecognisedText)

@@ -9,8 +9,14 @@
 // history-fill <data folder> <items> [--large-text BYTES] [--photo WIDTHxHEIGHT]: also the newest items a detail page
 // is measured on: a text of that many bytes of prose lines, then (newer still) a photograph-like PNG of that size.
 // [--large-text-out FILE] writes that text to the file too (UTF-8), for a measurement to check what it finds stored.
+// [--files N FOLDER] makes N empty files in the folder (every fifth named by bytes that are not UTF-8, others with
+// blanks, "#", "%" or a line break in their names) and, newest of all, the item a file manager's copy of them all
+// is kept as: their URI list in its rich snapshot and their number in its line count.
 
 #include "clipboard/ClipboardClassifier.h"
+#include "clipboard/FilePathBytes.h"
+#include "clipboard/RichPasteboardPayload.h"
+#include "platform/PasteboardTypes.h"
 #include "platform/linux/LibsecretSecretStore.h"
 #include "storage/HistoryWriter.h"
 #include "storage/SQLiteHistoryStore.h"
@@ -27,6 +33,8 @@
 #include <QRandomGenerator>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace tovanel;
 
@@ -181,6 +189,35 @@ int fail(const QString& why)
     return 1;
 }
 
+// A copy of `count` new empty files in the folder, as capture keeps a copy of several files.
+std::optional<ClassifiedContent> copyOfFiles(int count, const QString& folder)
+{
+    QDir().mkpath(folder);
+    const QByteArray root = QFile::encodeName(QDir(folder).absolutePath());
+    QByteArray list;
+    QByteArray first;
+    for (int index = 0; index < count; ++index) {
+        const QByteArray number = QByteArray::number(index);
+        const QByteArray names[] = {"report " + number + ".pdf", "caf\xe9 " + number, "#" + number + " 100%",
+            "Photo " + number + ".jpg", "two\nlines " + number};
+        const QByteArray path = root + '/' + names[index % 5];
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0)
+            return std::nullopt;
+        ::close(fd);
+        list += FilePathBytes::toFileUrl(path).toEncoded() + "\r\n";
+        if (index == 0)
+            first = path;
+    }
+    ClassifiedContent content;
+    content.kind = ClipboardContentType::File;
+    content.text = QFile::decodeName(first);
+    content.title = QFile::decodeName(first.mid(first.lastIndexOf('/') + 1));
+    content.lineCount = count;
+    content.richSnapshot = RichSnapshot {RichSnapshotItem {{QString(pasteboard_type::kFileURL), list}}};
+    return content;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -190,19 +227,26 @@ int main(int argc, char** argv)
     qsizetype largeTextBytes = 0;
     QString largeTextOut;
     QSize photoSize;
+    int fileCount = 0;
+    QString fileFolder;
     for (qsizetype i = 3; i + 1 < arguments.size(); i += 2) {
         if (arguments.at(i) == u"--large-text")
             largeTextBytes = arguments.at(i + 1).toLongLong();
         else if (arguments.at(i) == u"--large-text-out")
             largeTextOut = arguments.at(i + 1);
-        else if (arguments.at(i) == u"--photo")
+        else if (arguments.at(i) == u"--files" && i + 2 < arguments.size()) {
+            fileCount = arguments.at(i + 1).toInt();
+            fileFolder = arguments.at(i + 2);
+            ++i;
+        } else if (arguments.at(i) == u"--photo")
             photoSize = QSize(
                 arguments.at(i + 1).section(u'x', 0, 0).toInt(), arguments.at(i + 1).section(u'x', 1, 1).toInt());
         else
             return fail(QStringLiteral("unknown option ") + arguments.at(i));
     }
-    if (arguments.size() < 3 || arguments.size() % 2 == 0)
-        return fail(QStringLiteral("usage: history-fill <data folder> <items> [--large-text BYTES] [--photo WxH]"));
+    if (arguments.size() < 3)
+        return fail(QStringLiteral(
+            "usage: history-fill <data folder> <items> [--large-text BYTES] [--photo WxH] [--files N FOLDER]"));
     const QString dataDirectory = QDir(arguments.at(1)).absolutePath();
     bool numberOk = false;
     const int items = arguments.at(2).toInt(&numberOk);
@@ -284,10 +328,18 @@ int main(int argc, char** argv)
         content.imageFormat = QStringLiteral("PNG");
         newest.append(content);
     }
+    if (fileCount > 0) {
+        const std::optional<ClassifiedContent> copy = copyOfFiles(fileCount, fileFolder);
+        if (!copy)
+            return fail(QStringLiteral("cannot make the files in ") + fileFolder);
+        newest.append(*copy);
+    }
     for (qsizetype i = 0; i < newest.size(); ++i) {
         const Timestamp copiedAt = Timestamp::fromUnixSeconds(start + twoYears + 60.0 * double(i + 1));
-        auto prepared = writer.prepareClip(newest.at(i), QStringLiteral("Text Editor"),
-            QStringLiteral("org.gnome.TextEditor"), copiedAt, std::nullopt);
+        const std::optional<QByteArray> richPayload
+            = newest.at(i).richSnapshot ? RichPasteboardPayload::encode(*newest.at(i).richSnapshot) : std::nullopt;
+        auto prepared = writer.prepareClip(
+            newest.at(i), QStringLiteral("Text Editor"), QStringLiteral("org.gnome.TextEditor"), copiedAt, richPayload);
         if (!prepared)
             return fail(QStringLiteral("blob: ") + prepared.error().description);
         MigratedClip row;

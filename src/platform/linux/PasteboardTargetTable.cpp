@@ -199,6 +199,7 @@ QByteArray toTargetBytes(TargetEncoding encoding, const QByteArray& typeBytes)
         return QString::fromUtf8(typeBytes).toLatin1();
     case TargetEncoding::GnomeCopiedFiles: {
         QByteArray copied("copy");
+        copied.reserve(typeBytes.size() + 4);
         for (const QByteArray& rawLine : typeBytes.split('\n')) {
             const QByteArray line = rawLine.trimmed();
             if (!line.isEmpty() && !line.startsWith('#')) {

@@ -57,7 +57,7 @@ void X11SelectionOwner::serve(const PasteboardItemData& item, Time time)
             } else if (target == string) {
                 propertyType = string;
             }
-            m_served.append(Served {target, propertyType, index, form.encoding});
+            m_served.append(Served {target, propertyType, index, form.encoding, std::nullopt});
         }
     }
 }
@@ -160,11 +160,11 @@ bool X11SelectionOwner::convert(Atom target, Window requestor, Atom property, bo
         return true;
     }
     const auto served = std::find_if(
-        m_served.cbegin(), m_served.cend(), [target](const Served& entry) { return entry.target == target; });
-    if (served == m_served.cend()) {
+        m_served.begin(), m_served.end(), [target](const Served& entry) { return entry.target == target; });
+    if (served == m_served.end()) {
         return false;
     }
-    const QByteArray bytes = target_table::toTargetBytes(served->encoding, m_item.at(served->representation).data);
+    const QByteArray bytes = targetBytes(*served);
     if (bytes.size() <= m_chunkBytes) {
         XChangeProperty(m_display, requestor, property, served->propertyType, 8, PropModeReplace,
             reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<int>(bytes.size()));
@@ -184,6 +184,18 @@ bool X11SelectionOwner::convert(Atom target, Window requestor, Atom property, bo
     m_transfers.append(Transfer {
         requestor, property, served->propertyType, bytes, 0, false, X11Connection::Clock::now() + m_transferTimeout});
     return true;
+}
+
+QByteArray X11SelectionOwner::targetBytes(Served& served)
+{
+    const QByteArray& data = m_item.at(served.representation).data;
+    if (served.encoding == TargetEncoding::Bytes) {
+        return data;
+    }
+    if (!served.converted) {
+        served.converted = target_table::toTargetBytes(served.encoding, data);
+    }
+    return *served.converted;
 }
 
 void X11SelectionOwner::answerMultiple(Window requestor, Atom property)

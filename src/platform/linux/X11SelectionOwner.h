@@ -46,6 +46,9 @@ private:
         Atom propertyType;
         qsizetype representation;
         TargetEncoding encoding;
+        // The bytes under this target once converted (a file manager's form of a long file list, the ICCCM text):
+        // worked out at the first request only, however often the target is asked for.
+        std::optional<QByteArray> converted;
     };
     struct Transfer {
         Window requestor;
@@ -63,6 +66,8 @@ private:
     void answerMultiple(Window requestor, Atom property);
     void continueTransfer(const XPropertyEvent& event);
     void watchRequestor(Window requestor, bool watch);
+    // The bytes a served target gives.
+    QByteArray targetBytes(Served& served);
 
     Display* m_display;
     Window m_window;

@@ -5,6 +5,7 @@
 #include "history/ClipboardStore.h"
 #include "paste/BulkPasteHandoff.h"
 #include "paste/PasteTargetTracker.h"
+#include "platform/PasteboardTypes.h"
 #include "popup/model/PopupModel.h"
 #include "popup/model/toasts/ToastState.h"
 #include "popup/views/actions/PopupActionsHost.h"
@@ -40,7 +41,7 @@ bool hasFileListToLoad(const ClipboardEntry& entry)
 }
 
 // One load after another, in target order, the task resumed on the main thread after each: an image's picture, a
-// file item's list of files (one pair each file). The loads stop when the actions' owner is gone.
+// file item's list of files. The loads stop when the actions' owner is gone.
 struct BulkImageLoad {
     QPointer<QObject> owner;
     std::function<void(const QString&, ClipCopying::ImageDone)> loadFullImage;
@@ -66,7 +67,7 @@ void continueBulkImageLoad(const std::shared_ptr<BulkImageLoad>& load)
             // A load counts towards the budget whether or not it gives an image.
             load->loads += 1;
             load->loadFullImage(*target.blobFilename, [load](std::optional<QImage> image) {
-                BulkItem pair {load->targets.at(load->next), std::nullopt};
+                BulkItem pair {load->targets.at(load->next), std::nullopt, std::nullopt};
                 if (image && !image->isNull())
                     pair.picture = std::move(*image);
                 load->pairs.append(std::move(pair));
@@ -76,22 +77,15 @@ void continueBulkImageLoad(const std::shared_ptr<BulkImageLoad>& load)
             return;
         }
         if (files) {
+            // The list goes in as it is: its files are read out and tested with the other clips' off the main thread.
             load->loadRichSnapshot(*target.richBlobFilename, [load](const RichSnapshot& snapshot) {
-                const ClipboardEntry& item = load->targets.at(load->next);
-                const QList<QUrl> urls = RichPasteboardPayload::fileUrls(snapshot);
-                if (urls.isEmpty())
-                    load->pairs.append(BulkItem {item, std::nullopt});
-                for (const QUrl& url : urls) {
-                    ClipboardEntry file = item;
-                    file.text = url.toLocalFile();
-                    load->pairs.append(BulkItem {std::move(file), std::nullopt});
-                }
+                load->pairs.append(BulkItem {load->targets.at(load->next), std::nullopt, snapshot});
                 load->next += 1;
                 continueBulkImageLoad(load);
             });
             return;
         }
-        load->pairs.append(BulkItem {target, std::nullopt});
+        load->pairs.append(BulkItem {target, std::nullopt, std::nullopt});
         load->next += 1;
     }
     load->done(load->pairs);
@@ -134,39 +128,87 @@ void ClipCopying::copyTargetsAsPlainText(const ClipboardEntry& entry)
         copyClipAsPlainText(entry);
         return;
     }
-    QStringList texts;
-    texts.reserve(targets.size());
-    for (const ClipboardEntry& target : targets)
-        texts.append(EntryTexts::plainTextForPaste(target));
-    if (!containsNonEmptyText(texts)) {
-        showNothingToCopy();
+    if (std::none_of(targets.cbegin(), targets.cend(), hasFileListToLoad)) {
+        QStringList texts;
+        texts.reserve(targets.size());
+        for (const ClipboardEntry& target : targets)
+            texts.append(EntryTexts::plainTextForPaste(target));
+        if (!containsNonEmptyText(texts)) {
+            showNothingToCopy();
+            return;
+        }
+        m_host.pasteboardWriteString(texts.join(QLatin1Char('\n')));
+        finishBulkCopy(targets, 0, true);
         return;
     }
-    m_host.pasteboardWriteString(texts.join(QLatin1Char('\n')));
-    finishBulkCopy(targets, 0, true);
+    copyTextsOf(targets);
+}
+
+void ClipCopying::copyTextsOf(const QList<ClipboardEntry>& targets)
+{
+    // Each file item of several files gives the text of all its paths, built off the main thread one after another;
+    // the main thread only joins the finished texts.
+    struct Texts {
+        QList<ClipboardEntry> targets;
+        QList<QByteArray> texts;
+    };
+    auto texts = std::make_shared<Texts>(Texts {targets, {}});
+    texts->texts.reserve(targets.size());
+    auto next = std::make_shared<std::function<void()>>();
+    QPointer<ClipCopying> self(this);
+    *next = [self, texts, weakNext = std::weak_ptr(next)] {
+        const std::shared_ptr<std::function<void()>> again = weakNext.lock();
+        if (!self || !again)
+            return;
+        while (texts->texts.size() < texts->targets.size()) {
+            const ClipboardEntry& target = texts->targets.at(texts->texts.size());
+            if (hasFileListToLoad(target) && self->m_loads.loadFileItem) {
+                // The answer holds the chain until it runs.
+                self->m_loads.loadFileItem(target, FileGiveBack::Form::pathsAsText,
+                    [texts, again, target](const std::optional<PasteboardItemData>& item) {
+                        QByteArray text = EntryTexts::plainTextForPaste(target).toUtf8();
+                        for (const PasteboardTypeData& representation : item.value_or(PasteboardItemData()))
+                            if (representation.type == pasteboard_type::kString)
+                                text = representation.data;
+                        texts->texts.append(text);
+                        (*again)();
+                    });
+                return;
+            }
+            texts->texts.append(EntryTexts::plainTextForPaste(target).toUtf8());
+        }
+        if (std::all_of(
+                texts->texts.cbegin(), texts->texts.cend(), [](const QByteArray& text) { return text.isEmpty(); })) {
+            self->showNothingToCopy();
+            return;
+        }
+        self->m_host.pasteboardWriteObjects(
+            {PasteboardItemData {{QString(pasteboard_type::kString), texts->texts.join('\n')}}});
+        self->finishBulkCopy(texts->targets, 0, true);
+    };
+    (*next)();
 }
 
 void ClipCopying::copyClip(const ClipboardEntry& entry)
 {
-    // A file item's snapshot is its list of files: loaded whatever the formatting setting says.
-    const bool files = entry.kind == ClipboardContentType::File;
-    if (!entry.richBlobFilename || (!files && !m_host.settings().preserveRichContent())) {
-        copyUnformatted(entry);
+    // A file item gives back its files, its list whatever the formatting setting says.
+    if (entry.kind == ClipboardContentType::File) {
+        copyFileItem(entry, FileGiveBack::Form::files);
+        return;
+    }
+    if (!entry.richBlobFilename || !m_host.settings().preserveRichContent()) {
+        copyPlainTextOf(entry);
         return;
     }
     // The task finishes whatever happens to the popup meanwhile: the formatting is still written and the clip marked
     // used when the load ends.
     QPointer<ClipCopying> self(this);
-    m_loads.loadRichSnapshot(*entry.richBlobFilename, [self, entry, files](const RichSnapshot& snapshot) {
+    m_loads.loadRichSnapshot(*entry.richBlobFilename, [self, entry](const RichSnapshot& snapshot) {
         if (!self)
             return;
-        if (files) {
-            self->copyFiles(entry, RichPasteboardPayload::fileUrls(snapshot));
-            return;
-        }
         const QList<PasteboardItemData> items = RichPasteboardPayload::pasteboardItems(snapshot);
         if (items.isEmpty()) {
-            self->copyUnformatted(entry);
+            self->copyPlainTextOf(entry);
             return;
         }
         self->m_host.pasteboardWriteObjects(items);
@@ -181,58 +223,27 @@ void ClipCopying::copyClipAsPlainText(const ClipboardEntry& entry)
         return;
     }
     // A file item of several files: the paths of them all, one a line.
-    QPointer<ClipCopying> self(this);
-    m_loads.loadRichSnapshot(*entry.richBlobFilename, [self, entry](const RichSnapshot& snapshot) {
-        if (!self)
-            return;
-        QStringList paths;
-        for (const QUrl& url : RichPasteboardPayload::fileUrls(snapshot))
-            paths.append(url.toLocalFile());
-        if (paths.isEmpty()) {
-            self->copyPlainTextOf(entry);
-            return;
-        }
-        self->m_host.pasteboardWriteString(paths.join(QLatin1Char('\n')));
-        self->finishClipCopy(entry);
-    });
+    copyFileItem(entry, FileGiveBack::Form::pathsAsText);
 }
 
-void ClipCopying::copyUnformatted(const ClipboardEntry& entry)
+void ClipCopying::copyFileItem(const ClipboardEntry& entry, FileGiveBack::Form form)
 {
-    // A file that can be reached goes as the file, as a paste writes it: its URL, which a file manager pastes as the
-    // file, and its path as the text. The same rule as a copy of several clips, so that one reach test decides.
-    if (entry.kind == ClipboardContentType::File) {
-        const BulkPasteboardPayload payload = bulkObjects({BulkItem {entry, std::nullopt}});
-        if (!payload.objects.isEmpty()) {
-            m_host.pasteboardWriteAnyObjects(payload.objects);
-            finishClipCopy(entry);
-            return;
-        }
-    }
-    copyPlainTextOf(entry);
-}
-
-void ClipCopying::copyFiles(const ClipboardEntry& entry, const QList<QUrl>& urls)
-{
-    if (urls.isEmpty()) {
-        copyUnformatted(entry);
-        return;
-    }
-    // Each file by the rule of one: reachable as the file, else as its path.
-    QList<BulkItem> items;
-    items.reserve(urls.size());
-    for (const QUrl& url : urls) {
-        ClipboardEntry file = entry;
-        file.text = url.toLocalFile();
-        items.append(BulkItem {std::move(file), std::nullopt});
-    }
-    const BulkPasteboardPayload payload = bulkObjects(items);
-    if (payload.objects.isEmpty()) {
+    if (!m_loads.loadFileItem) {
         copyPlainTextOf(entry);
         return;
     }
-    m_host.pasteboardWriteAnyObjects(payload.objects);
-    finishClipCopy(entry);
+    // As for stored formatting, the copy finishes whatever happens to the popup meanwhile.
+    QPointer<ClipCopying> self(this);
+    m_loads.loadFileItem(entry, form, [self, entry](const std::optional<PasteboardItemData>& item) {
+        if (!self)
+            return;
+        if (!item || item->isEmpty()) {
+            self->copyPlainTextOf(entry);
+            return;
+        }
+        self->m_host.pasteboardWriteObjects({*item});
+        self->finishClipCopy(entry);
+    });
 }
 
 void ClipCopying::copyPlainTextOf(const ClipboardEntry& entry)
@@ -268,15 +279,19 @@ void ClipCopying::bulkCopy(const QList<ClipboardEntry>& targets)
     showCopyingProgress(targets);
     QPointer<ClipCopying> self(this);
     loadBulkImages(targets, [self, targets, targetIDs](const QList<BulkItem>& pairs) {
-        if (self)
-            self->finishBulkCopyTask(targets, targetIDs, self->bulkObjects(pairs));
+        if (!self)
+            return;
+        self->m_loads.assembleBulk(pairs, [self, targets, targetIDs](const BulkPasteboardPayload& payload) {
+            if (self)
+                self->finishBulkCopyTask(targets, targetIDs, payload);
+        });
     });
 }
 
 void ClipCopying::finishBulkCopyTask(
     const QList<ClipboardEntry>& targets, const QList<QUuid>& targetIDs, const BulkPasteboardPayload& payload)
 {
-    if (payload.objects.isEmpty()) {
+    if (payload.item.isEmpty()) {
         showNothingToCopy();
         return;
     }
@@ -284,14 +299,14 @@ void ClipCopying::finishBulkCopyTask(
     // them): write, and leave the marks alone. Changed otherwise: the user chose something else; refuse.
     const QList<QUuid> marked = m_host.model().actionTargets().markedIDsInListOrder();
     if (marked == targetIDs) {
-        m_host.pasteboardWriteAnyObjects(payload.objects);
+        m_host.pasteboardWriteObjects({payload.item});
         finishBulkCopy(targets, payload.imagesReplacedByText, true);
     } else if (!marked.isEmpty()) {
         //: Toast: the marks changed while a copy of several clips loaded its images, so nothing was copied.
         showToast(QCoreApplication::translate("tovanel::PopupActions", "Copy cancelled — selection changed"),
             kClipboardSymbol, false);
     } else {
-        m_host.pasteboardWriteAnyObjects(payload.objects);
+        m_host.pasteboardWriteObjects({payload.item});
         finishBulkCopy(targets, payload.imagesReplacedByText, false);
     }
 }
@@ -306,12 +321,22 @@ void ClipCopying::bulkPaste(const QList<ClipboardEntry>& targets, const Clipboar
     const qint64 generation = handoff.generation();
     handoff.setAssembling(true);
     QPointer<ClipCopying> self(this);
-    loadBulkImages(targets, [self, targets, entry, generation, target](const QList<BulkItem>& pairs) {
-        if (self) {
-            self->finishBulkPasteTask(targets, entry, generation, target, self->bulkObjects(pairs));
-        } else if (BulkPasteHandoff::shared().generation() == generation) {
+    const auto abandon = [generation] {
+        if (BulkPasteHandoff::shared().generation() == generation)
             BulkPasteHandoff::shared().setAssembling(false);
+    };
+    loadBulkImages(targets, [self, targets, entry, generation, target, abandon](const QList<BulkItem>& pairs) {
+        if (!self) {
+            abandon();
+            return;
         }
+        self->m_loads.assembleBulk(
+            pairs, [self, targets, entry, generation, target, abandon](const BulkPasteboardPayload& payload) {
+                if (self)
+                    self->finishBulkPasteTask(targets, entry, generation, target, payload);
+                else
+                    abandon();
+            });
     });
 }
 
@@ -326,12 +351,12 @@ void ClipCopying::finishBulkPasteTask(const QList<ClipboardEntry>& targets, cons
         showToast(QCoreApplication::translate("tovanel::PopupActions", "Paste cancelled"), kClipboardSymbol, false);
         return;
     }
-    if (payload.objects.isEmpty()) {
+    if (payload.item.isEmpty()) {
         //: Toast: the marked clips gave nothing that could be pasted.
         showToast(QCoreApplication::translate("tovanel::PopupActions", "Nothing to paste"), kClipboardSymbol, false);
     } else {
         m_host.model().actionTargets().clearMarks();
-        handoff.stash(BulkPastePayload {payload.objects, idsOf(targets), target});
+        handoff.stash(BulkPastePayload {payload.item, idsOf(targets), target});
         m_host.onPaste(entry);
     }
     // The paste normally dropped the hand-off itself; only an assembly that is still current ends here.
@@ -362,11 +387,6 @@ void ClipCopying::loadBulkImages(const QList<ClipboardEntry>& targets, std::func
     load->pairs.reserve(targets.size());
     load->done = std::move(done);
     continueBulkImageLoad(load);
-}
-
-BulkPasteboardPayload ClipCopying::bulkObjects(const QList<BulkItem>& pairs) const
-{
-    return bulkPasteboardObjects(pairs, *m_loads.fileProbe);
 }
 
 // Counted texts name their context: the translation tools cannot see this class from a folder this deep.

@@ -2,6 +2,7 @@
 
 #include "clipboard/BulkActions.h"
 #include "clipboard/ClipboardEntry.h"
+#include "clipboard/FileGiveBack.h"
 #include "clipboard/RichSnapshot.h"
 #include "platform/FrontmostApplication.h"
 
@@ -17,12 +18,13 @@
 
 namespace tovanel {
 
-class BoundedFileProbe;
 class PopupActionsHost;
 
 // Copying one clip or the marked clips, with formatting or as plain text, and pasting several clips at once through
-// the bulk-paste hand-off. Its own state is how it loads what a copy waits for: full-size images and stored
-// formatting, and the probe that tells whether a file path is reachable in time.
+// the bulk-paste hand-off. Its own state is how it loads what a copy waits for: full-size images, stored formatting,
+// what a file item gives back, and the assembly of several clips into one clipboard item. What grows with the
+// number of files (the list decoded, every file tested on disk, the URI list and texts written out) is built off
+// the main thread, which only writes the finished item.
 //
 // Main thread only. Copies and pastes that wait for images or stored formatting continue on the main thread when the
 // load is done; they are neither stored nor cancelled, and each compares what it took at its start with what holds
@@ -36,14 +38,20 @@ public:
 
     using ImageDone = std::function<void(std::optional<QImage>)>;
     using SnapshotDone = std::function<void(RichSnapshot)>;
+    using FileItemDone = std::function<void(std::optional<PasteboardItemData>)>;
+    using AssemblyDone = std::function<void(BulkPasteboardPayload)>;
 
     struct Loads {
         // The full-size image of a blob; `done` runs on the main thread, later than the call.
         std::function<void(const QString& blobName, ImageDone done)> loadFullImage;
         // The stored formatting of a blob; empty when any step fails. `done` runs on the main thread.
         std::function<void(const QString& blobName, SnapshotDone done)> loadRichSnapshot;
-        // Whether a file path is reachable in time (never null).
-        const BoundedFileProbe* fileProbe = nullptr;
+        // The clipboard item a file item gives back in the form (FileGiveBack), built off the main thread; nothing
+        // when it has no path. `done` runs on the main thread.
+        std::function<void(const ClipboardEntry& entry, FileGiveBack::Form form, FileItemDone done)> loadFileItem;
+        // The objects of several clips and the one item they make (bulkPasteboardObjects), built off the main thread;
+        // `done` runs on the main thread.
+        std::function<void(QList<BulkItem> items, AssemblyDone done)> assembleBulk;
     };
 
     ClipCopying(PopupActionsHost& host, Loads loads, QObject* parent = nullptr);
@@ -66,12 +74,11 @@ public:
 
 private:
     void loadBulkImages(const QList<ClipboardEntry>& targets, std::function<void(QList<BulkItem>)> done);
-    BulkPasteboardPayload bulkObjects(const QList<BulkItem>& pairs) const;
-    // One clip without its stored formatting: a reachable file as the file, anything else as its plain text.
-    void copyUnformatted(const ClipboardEntry& entry);
-    // A file item of several files: each of its files (the list its snapshot keeps) as a reachable file or its path;
-    // an empty list leaves the item its one file.
-    void copyFiles(const ClipboardEntry& entry, const QList<QUrl>& urls);
+    // A file item: its files (those on disk, else their paths) or the text of every path; nothing to give leaves
+    // the item its plain text.
+    void copyFileItem(const ClipboardEntry& entry, FileGiveBack::Form form);
+    // Several clips as plain text, one a line, once the texts of the file items of several files are in.
+    void copyTextsOf(const QList<ClipboardEntry>& targets);
     void copyPlainTextOf(const ClipboardEntry& entry);
     void finishClipCopy(const ClipboardEntry& entry);
     void finishBulkCopy(const QList<ClipboardEntry>& targets, int imagesAsText, bool clearMarks);

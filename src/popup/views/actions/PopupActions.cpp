@@ -2,6 +2,7 @@
 
 #include "clipboard/BoundedFileProbe.h"
 #include "clipboard/RichPasteboardPayload.h"
+#include "paste/PasteLoads.h"
 #include "platform/ConcurrentPool.h"
 #include "popup/model/PopupModel.h"
 #include "storage/BlobStore.h"
@@ -31,9 +32,16 @@ PopupActions::Services PopupActions::defaultServices()
                 })
             .then(QCoreApplication::instance(), [done = std::move(done)](RichSnapshot snapshot) { done(snapshot); });
     };
+    services.loadFileItem = &PasteLoads::loadFileItem;
+    services.assembleBulk = [](QList<BulkItem> items, AssemblyDone done) {
+        ConcurrentPool::shared()
+            .submit(Priority::UserInitiated,
+                [items = std::move(items)] { return bulkPasteboardObjects(items, BoundedFileProbe::shared()); })
+            .then(QCoreApplication::instance(),
+                [done = std::move(done)](const BulkPasteboardPayload& payload) { done(payload); });
+    };
     services.suppressHoverUntilMouseMoves = [] { HoverArbiter::shared().suppressUntilMouseMoves(); };
     services.inputMethodPanelVisible = [] { return QGuiApplication::inputMethod()->isVisible(); };
-    services.fileProbe = &BoundedFileProbe::shared();
     services.followFocusWindow = true;
     return services;
 }
@@ -42,8 +50,8 @@ PopupActions::PopupActions(PopupActionsHost& host, Services services, QObject* p
     : QObject(parent)
     , m_host(host)
     , m_copying(new ClipCopying(host,
-          {std::move(services.loadFullImage), std::move(services.loadRichSnapshot),
-              services.fileProbe ? services.fileProbe : &BoundedFileProbe::shared()},
+          {std::move(services.loadFullImage), std::move(services.loadRichSnapshot), std::move(services.loadFileItem),
+              std::move(services.assembleBulk)},
           this))
     , m_filterMenu(new FilterMenuCommands(host, std::move(services.suppressHoverUntilMouseMoves), this))
     , m_searchRefocus(

@@ -12,8 +12,6 @@
 
 namespace tovanel {
 
-class BoundedFileProbe;
-
 // The popup's action handlers that the root view dispatches to, each with its own state: copying one clip or the
 // marked clips and pasting several at once (`copying()`), the filter menus' commands (`filterMenu()`) and giving the
 // keyboard back to the search field (`searchRefocus()`); marking from the keyboard is here. None holds popup state of
@@ -26,6 +24,8 @@ class PopupActions final : public QObject {
 public:
     using ImageDone = ClipCopying::ImageDone;
     using SnapshotDone = ClipCopying::SnapshotDone;
+    using FileItemDone = ClipCopying::FileItemDone;
+    using AssemblyDone = ClipCopying::AssemblyDone;
 
     // What the handlers use of the process beyond the host; tests give their own.
     struct Services {
@@ -35,17 +35,20 @@ public:
         // The stored formatting of a blob, read, opened and decoded off the main thread; empty when any step fails.
         // `done` runs on the main thread.
         std::function<void(const QString& blobName, SnapshotDone done)> loadRichSnapshot;
+        // What a file item gives back in the form, built off the main thread. `done` runs on the main thread.
+        std::function<void(const ClipboardEntry& entry, FileGiveBack::Form form, FileItemDone done)> loadFileItem;
+        // The objects of several clips and the item they make, built off the main thread (every file tested on
+        // disk there). `done` runs on the main thread.
+        std::function<void(QList<BulkItem> items, AssemblyDone done)> assembleBulk;
         // The keyboard took over: hover effects stay off until the mouse moves.
         std::function<void()> suppressHoverUntilMouseMoves;
         // The input method's candidate window is on screen.
         std::function<bool()> inputMethodPanelVisible;
-        // Whether a file path is reachable in time; the process-wide probe by default.
-        const BoundedFileProbe* fileProbe = nullptr;
         // Whether the actions follow Qt's focus window themselves (focusWindowChanged) for as long as they live.
         bool followFocusWindow = false;
     };
-    // The image cache, the pool's user-initiated lane over the shared blob store, the hover arbiter, Qt's input
-    // method and the shared file probe; the focus window followed.
+    // The image cache, the pool's user-initiated lane over the shared blob store and the shared file probe, the
+    // hover arbiter and Qt's input method; the focus window followed.
     static Services defaultServices();
 
     explicit PopupActions(PopupActionsHost& host, Services services = defaultServices(), QObject* parent = nullptr);

@@ -1,6 +1,9 @@
 #include "popup/views/rows/RowDrag.h"
 
+#include "clipboard/BoundedFileProbe.h"
+#include "clipboard/FileGiveBack.h"
 #include "clipboard/RichPasteboardPayload.h"
+#include "platform/ConcurrentPool.h"
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"
 #include "platform/PasteboardTypes.h"
@@ -11,8 +14,9 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDrag>
-#include <QFileInfo>
+#include <QGuiApplication>
 #include <QMimeData>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -25,10 +29,7 @@ RowDragOffer::Sources RowDragOffer::Sources::shared()
     sources.plaintextPath = [](const QString& name) {
         return BlobStore::plaintextFilePath(name, BlobStore::sharedDirectory(), BlobStore::sharedKey());
     };
-    sources.fileReadable = [](const QString& path) {
-        const QFileInfo info(path);
-        return info.exists() && info.isReadable();
-    };
+    sources.probe = &BoundedFileProbe::shared();
     return sources;
 }
 
@@ -101,36 +102,88 @@ RowDragOffer RowDragOffer::forEntry(const ClipboardEntry& entry, bool preserveRi
 RowDragOffer RowDragOffer::forFiles(const ClipboardEntry& entry, const Sources& sources)
 {
     // Every file of the item: its list when it holds several (the snapshot keeps it whatever the formatting
-    // setting), else its one path. Those still readable go as files; when none is, the paths go as text.
-    QStringList paths;
+    // setting), else its one path. Those still on disk go as files; when none is, the paths go as text.
+    RichSnapshot fileList;
     if (entry.richBlobFilename && sources.readBlob) {
         if (const auto bytes = sources.readBlob(*entry.richBlobFilename)) {
-            for (const QUrl& url : RichPasteboardPayload::fileUrls(RichPasteboardPayload::decode(*bytes))) {
-                paths.append(url.toLocalFile());
-            }
+            fileList = RichPasteboardPayload::decode(*bytes);
         }
     }
-    if (paths.isEmpty()) {
-        paths.append(entry.text);
-    }
+    const QList<FilePathBytes::LocalFile> files = FileGiveBack::filesOf(entry, fileList);
+    const FileGiveBack giveBack = sources.probe
+        ? FileGiveBack::of(files, FileGiveBack::Form::files, *sources.probe)
+        : FileGiveBack::of(files, FileGiveBack::Form::pathsAsText, BoundedFileProbe::shared());
+    // The paths go as the text too: left out, the toolkit would make a text of the URI list on the GUI thread each
+    // time a target asks for one, and lose the bytes of a name that is not UTF-8.
     RowDragOffer offer;
-    for (const QString& path : std::as_const(paths)) {
-        if (!path.isEmpty() && sources.fileReadable && sources.fileReadable(path)) {
-            offer.urls.append(QUrl::fromLocalFile(path));
-        }
+    if (!giveBack.uriList.isEmpty()) {
+        offer.data.append({QStringLiteral("text/uri-list"), giveBack.uriList});
     }
-    if (offer.urls.isEmpty()) {
-        offer.text = paths.join(QLatin1Char('\n'));
+    if (!giveBack.text.isEmpty()) {
+        for (const QString& mime : dragMimeTypesForType(QString(pasteboard_type::kString))) {
+            offer.data.append({mime, giveBack.text});
+        }
     }
     return offer;
 }
 
+namespace {
+
+// The offer's bytes handed out as they are. QMimeData itself turns a URI list into a list of QUrl when it is set and
+// back into bytes at each request, on the GUI thread, which for a copy of 100,000 files holds it for a tenth of a
+// second each way; it reads the list's bytes only where a caller asks for the URLs.
+class OfferedMimeData final : public QMimeData {
+public:
+    explicit OfferedMimeData(QList<QPair<QString, QByteArray>> data)
+        : m_data(std::move(data))
+    { }
+
+    bool hasFormat(const QString& mimeType) const override
+    {
+        return find(mimeType) != nullptr || QMimeData::hasFormat(mimeType);
+    }
+    QStringList formats() const override
+    {
+        QStringList all;
+        for (const auto& [type, bytes] : m_data) {
+            all.append(type);
+        }
+        for (const QString& type : QMimeData::formats()) {
+            if (!all.contains(type)) {
+                all.append(type);
+            }
+        }
+        return all;
+    }
+
+protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType type) const override
+    {
+        if (const QByteArray* bytes = find(mimeType)) {
+            return QVariant(*bytes);
+        }
+        return QMimeData::retrieveData(mimeType, type);
+    }
+
+private:
+    const QByteArray* find(const QString& mimeType) const
+    {
+        for (const auto& [type, bytes] : m_data) {
+            if (type == mimeType) {
+                return &bytes;
+            }
+        }
+        return nullptr;
+    }
+
+    QList<QPair<QString, QByteArray>> m_data;
+};
+
+} // namespace
+
 QMimeData* RowDragOffer::makeMimeData() const
 {
-    auto* mime = new QMimeData();
-    for (const auto& [type, bytes] : data) {
-        mime->setData(type, bytes);
-    }
+    auto* mime = new OfferedMimeData(data);
     if (!urls.isEmpty()) {
         mime->setUrls(urls);
     }
@@ -174,14 +227,11 @@ QString dropActionName(Qt::DropAction action)
     }
 }
 
-} // namespace
-
-Qt::DropAction startRowDrag(QWidget* source, const ClipboardEntry& entry, bool preserveRichContent)
+void runRowDrag(QWidget* source, const RowDragOffer& offer)
 {
     HoverArbiter::shared().beginDragSession();
     auto* drag = new QDrag(source);
-    drag->setMimeData(
-        RowDragOffer::forEntry(entry, preserveRichContent, RowDragOffer::Sources::shared()).makeMimeData());
+    drag->setMimeData(offer.makeMimeData());
     static const log::Logger logger(QStringLiteral("drag"));
     const bool diagnostics = diagnosticsEnabled();
     if (diagnostics) {
@@ -197,7 +247,25 @@ Qt::DropAction startRowDrag(QWidget* source, const ClipboardEntry& entry, bool p
     if (diagnostics) {
         logger.info(QStringLiteral("drag ended action=%1").arg(dropActionName(result)));
     }
-    return result;
+}
+
+} // namespace
+
+void startRowDrag(QWidget* source, const ClipboardEntry& entry, bool preserveRichContent)
+{
+    // The offer reads blobs and, for a file item, tests every file on disk: off the GUI thread. The drag starts when
+    // it is in, if the button that began it is still held.
+    QPointer<QWidget> from(source);
+    ConcurrentPool::shared()
+        .submit(Priority::UserInitiated,
+            [entry, preserveRichContent] {
+                return RowDragOffer::forEntry(entry, preserveRichContent, RowDragOffer::Sources::shared());
+            })
+        .then(source, [from](const RowDragOffer& offer) {
+            if (from && (QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+                runRowDrag(from, offer);
+            }
+        });
 }
 
 } // namespace tovanel

@@ -18,9 +18,11 @@ class QWidget;
 
 namespace tovanel {
 
+class BoundedFileProbe;
+
 // What dragging an item out offers: a file item's files, the stored rich data type by type (while rich content is
-// preserved), else the image's readable file, or the text. Built on the main thread when the drag starts; every failure
-// falls back quietly to the next offer.
+// preserved), else the image's readable file, or the text. Built off the main thread when the drag starts (blobs
+// are read, a file item's files tested on disk); every failure falls back quietly to the next offer.
 struct RowDragOffer {
     // Rich representations as MIME types and their bytes, in order.
     QList<QPair<QString, QByteArray>> data;
@@ -31,16 +33,18 @@ struct RowDragOffer {
 
     // Where the offer reads blobs; the defaults use the shared blob folder and at-rest key. `readBlob` gives a
     // blob's opened bytes, `plaintextPath` a readable file for an image blob (a copy in the runtime stage folder
-    // when sealed), `fileReadable` whether a file item can still be offered as a file.
+    // when sealed), `probe` tells which of a file item's files are still on disk (the shared probe).
     struct Sources {
         std::function<std::optional<QByteArray>(const QString& name)> readBlob;
         std::function<std::optional<QString>(const QString& name)> plaintextPath;
-        std::function<bool(const QString& path)> fileReadable;
+        const BoundedFileProbe* probe = nullptr;
         static Sources shared();
     };
 
+    // Blocks on disk reads and file tests: never on the GUI thread.
     static RowDragOffer forEntry(const ClipboardEntry& entry, bool preserveRichContent, const Sources& sources);
-    // A file item: each of its files still readable, or, when none is, their paths as text, one a line.
+    // A file item: each of its files still on disk, as a URI list (text/uri-list) byte for byte with their paths as
+    // the text, or, when none is, every path as the text, one a line (FileGiveBack).
     static RowDragOffer forFiles(const ClipboardEntry& entry, const Sources& sources);
 
     QMimeData* makeMimeData() const;
@@ -66,8 +70,8 @@ private:
     std::optional<QPoint> m_origin;
 };
 
-// Starts the drag of an item from a row or tile: the hover arbiter is told first, then the drag runs (modal) and
-// returns the drop's action.
-Qt::DropAction startRowDrag(QWidget* source, const ClipboardEntry& entry, bool preserveRichContent);
+// Starts the drag of an item from a row or tile: the offer is built off the GUI thread, and once it is in, while the
+// left button is still held and the source still there, the hover arbiter is told and the drag runs (modal).
+void startRowDrag(QWidget* source, const ClipboardEntry& entry, bool preserveRichContent);
 
 } // namespace tovanel

@@ -7,6 +7,7 @@
 #include "clipboard/BoundedFileProbe.h"
 #include "paste/BulkPasteHandoff.h"
 #include "paste/PasteTargetTracker.h"
+#include "platform/PasteboardTypes.h"
 #include "platform/testing/InMemoryUserDefaults.h"
 #include "platform/testing/ManualClock.h"
 #include "popup/model/PopupModelTestSupport.h"
@@ -14,6 +15,7 @@
 #include "popup/views/actions/PopupActions.h"
 #include "settings/AppSettings.h"
 
+#include <QFile>
 #include <QImage>
 
 #include <variant>
@@ -196,9 +198,26 @@ protected:
         services.loadRichSnapshot = [this](const QString& blob, PopupActions::SnapshotDone done) {
             loads.snapshots.append({blob, std::move(done)});
         };
+        // A file item's list waits for the test like any stored formatting; the give-back is built from it at once,
+        // with the test's probe, as the pool would.
+        services.loadFileItem
+            = [this](const ClipboardEntry& entry, FileGiveBack::Form form, PopupActions::FileItemDone done) {
+                  const auto answer = [this, entry, form, done](const RichSnapshot& list) {
+                      const PasteboardItemData item
+                          = FileGiveBack::of(FileGiveBack::filesOf(entry, list), form, probe).item();
+                      done(item.isEmpty() ? std::nullopt : std::optional(item));
+                  };
+                  if (entry.richBlobFilename)
+                      loads.snapshots.append({*entry.richBlobFilename, answer});
+                  else
+                      answer({});
+              };
+        services.assembleBulk = [this](QList<BulkItem> items, PopupActions::AssemblyDone done) {
+            assembled.append(bulkPasteboardObjects(items, probe));
+            done(assembled.last());
+        };
         services.suppressHoverUntilMouseMoves = [this] { loads.hoverSuppressions += 1; };
         services.inputMethodPanelVisible = [this] { return loads.inputMethodVisible; };
-        services.fileProbe = &probe;
         return services;
     }
 
@@ -216,6 +235,24 @@ protected:
             model->marks().toggle(all.at(row));
     }
     ClipboardEntry row(int index) { return *history.entryWithID(rowIDs().at(index)); }
+    // The objects of the assembly that made a write of several clips (none for another write).
+    QList<BulkPasteboardObject> objectsOf(const RecordedWrite& write) const
+    {
+        for (const BulkPasteboardPayload& payload : assembled)
+            if (write.kind == RecordedWrite::Kind::formatted && write.items == QList<PasteboardItemData> {payload.item})
+                return payload.objects;
+        return {};
+    }
+    // The bytes of a type in a write's one item.
+    static QByteArray bytesOf(const RecordedWrite& write, QLatin1StringView type)
+    {
+        if (write.kind == RecordedWrite::Kind::string)
+            return type == pasteboard_type::kString ? write.text.toUtf8() : QByteArray();
+        for (const PasteboardTypeData& representation : write.items.value(0))
+            if (representation.type == type)
+                return representation.data;
+        return {};
+    }
     std::optional<ToastState> toast() { return model->toasts().toast(); }
     QString toastText() { return toast() ? toast()->message : QString(); }
 
@@ -224,7 +261,11 @@ protected:
     AppSettings settings {defaults, {}};
     PendingLoads loads;
     QSet<QString> reachablePaths;
-    BoundedFileProbe probe {[this](const QString& path) { return reachablePaths.contains(path); }};
+    QSet<QByteArray> reachableBytes; // names that are not UTF-8, as on disk
+    BoundedFileProbe probe {[this](const QByteArray& path) {
+        return reachableBytes.contains(path) || reachablePaths.contains(QFile::decodeName(path));
+    }};
+    QList<BulkPasteboardPayload> assembled;
     RecordingHost host {*model, settings};
     PopupActions actions {host, fakeServices()};
 };

@@ -80,8 +80,8 @@ TEST_F(BulkCopyTest, AnUnmarkedClipIsCopiedAloneAndTheMarksStay)
     EXPECT_EQ(model->marks().markedIDs().size(), 3);
 }
 
-// One file clip copies as the file when its path is reachable (its URL, the form a file manager pastes), as its path
-// otherwise, and always as its path when copied as plain text.
+// One file clip copies as the file when its path is reachable (its URI, the form a file manager pastes, with its path
+// as the text), as its path otherwise, and always as its path when copied as plain text.
 TEST_F(BulkCopyTest, AFileClipCopiesAsTheFileWhenItsPathIsReachable)
 {
     const QString reachable = QStringLiteral("/tmp/Q3 report.pdf");
@@ -93,33 +93,23 @@ TEST_F(BulkCopyTest, AFileClipCopiesAsTheFileWhenItsPathIsReachable)
     struct Case {
         const char* name;
         std::function<void()> copy;
-        std::optional<QUrl> url; // else the path as a string
+        QByteArray uris; // empty: the path as text only
         QString path;
     };
+    const QByteArray uri = QUrl::fromLocalFile(reachable).toEncoded() + "\r\n";
     const QList<Case> cases {
-        {"reachable", [&] { actions.copying().copyClip(file); }, QUrl::fromLocalFile(reachable), QString()},
-        {"with a trailing newline", [&] { actions.copying().copyClip(newlined); }, QUrl::fromLocalFile(reachable),
-            QString()},
-        {"unreachable", [&] { actions.copying().copyClip(gone); }, std::nullopt, QStringLiteral("/gone/notes.txt")},
-        {"as plain text", [&] { actions.copying().copyClipAsPlainText(file); }, std::nullopt, reachable},
+        {"reachable", [&] { actions.copying().copyClip(file); }, uri, reachable},
+        {"with a trailing newline", [&] { actions.copying().copyClip(newlined); }, uri, reachable},
+        {"unreachable", [&] { actions.copying().copyClip(gone); }, {}, QStringLiteral("/gone/notes.txt")},
+        {"as plain text", [&] { actions.copying().copyClipAsPlainText(file); }, {}, reachable},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         host.writes.clear();
         c.copy();
         ASSERT_EQ(host.writes.size(), 1);
-        const RecordedWrite& write = host.writes.at(0);
-        if (c.url) {
-            ASSERT_EQ(write.kind, RecordedWrite::Kind::objects);
-            ASSERT_EQ(write.objects.size(), 1);
-            ASSERT_TRUE(std::holds_alternative<QUrl>(write.objects.at(0)));
-            EXPECT_EQ(std::get<QUrl>(write.objects.at(0)), *c.url);
-        } else {
-            const QString text = write.kind == RecordedWrite::Kind::string ? write.text
-                : write.objects.size() == 1                                ? stringOf(write.objects.at(0))
-                                                                           : QString();
-            EXPECT_EQ(text, c.path);
-        }
+        EXPECT_EQ(bytesOf(host.writes.at(0), pasteboard_type::kFileURL), c.uris);
+        EXPECT_EQ(bytesOf(host.writes.at(0), pasteboard_type::kString), c.path.toUtf8());
         EXPECT_EQ(toastText(), QStringLiteral("Copied"));
     }
 }
@@ -136,41 +126,78 @@ TEST_F(BulkCopyTest, AFileItemOfSeveralFilesCopiesEveryFile)
     files.richBlobFilename = QStringLiteral("files.pbrich");
     seed({item(QStringLiteral("note")), files});
     const RichSnapshot list = RichPasteboardPayload::fileListSnapshot(urls);
-    const auto expectFiles = [&](const QList<BulkPasteboardObject>& objects, const QString& text) {
-        ASSERT_EQ(objects.size(), 3);
-        EXPECT_EQ(stringOf(objects.at(0)), text);
-        ASSERT_TRUE(std::holds_alternative<QUrl>(objects.at(1)));
-        ASSERT_TRUE(std::holds_alternative<QUrl>(objects.at(2)));
-        EXPECT_EQ(std::get<QUrl>(objects.at(1)), urls[0]);
-        EXPECT_EQ(std::get<QUrl>(objects.at(2)), urls[2]);
-    };
 
     actions.copying().copyClip(files);
     ASSERT_EQ(loads.snapshots.size(), 1);
     EXPECT_EQ(loads.snapshots.at(0).blob, QStringLiteral("files.pbrich"));
     loads.answerSnapshot(0, list);
     ASSERT_EQ(host.writes.size(), 1);
-    expectFiles(host.writes.at(0).objects, QStringLiteral("/gone/b.txt"));
+    EXPECT_EQ(bytesOf(host.writes.at(0), pasteboard_type::kFileURL), Pasteboard::uriListBytes({urls[0], urls[2]}));
+    EXPECT_EQ(bytesOf(host.writes.at(0), pasteboard_type::kString), "/tmp/a.txt\n/tmp/c d.txt");
 
     actions.copying().copyClipAsPlainText(files);
     loads.answerSnapshot(0, list);
     ASSERT_EQ(host.writes.size(), 2);
-    EXPECT_EQ(host.writes.at(1).text, QStringLiteral("/tmp/a.txt\n/gone/b.txt\n/tmp/c d.txt"));
+    EXPECT_EQ(bytesOf(host.writes.at(1), pasteboard_type::kFileURL), QByteArray());
+    EXPECT_EQ(bytesOf(host.writes.at(1), pasteboard_type::kString), "/tmp/a.txt\n/gone/b.txt\n/tmp/c d.txt");
 
     mark({0, 1});
     actions.copying().copyTargets(files);
     loads.answerSnapshot(0, list);
     ASSERT_EQ(host.writes.size(), 3);
     // The texts in list order (the file item, copied last, is on top), then the files.
-    expectFiles(host.writes.at(2).objects, QStringLiteral("/gone/b.txt\nnote"));
+    const QList<BulkPasteboardObject> objects = objectsOf(host.writes.at(2));
+    ASSERT_EQ(objects.size(), 3);
+    EXPECT_EQ(stringOf(objects.at(0)), QStringLiteral("/gone/b.txt\nnote"));
+    EXPECT_EQ(objects.at(1), BulkPasteboardObject(urls[0]));
+    EXPECT_EQ(objects.at(2), BulkPasteboardObject(urls[2]));
     EXPECT_EQ(toastText(), QStringLiteral("Copied 2 clips"));
+    // As plain text, marked: every path of the item, then the note.
+    mark({0, 1});
+    actions.copying().copyTargetsAsPlainText(files);
+    ASSERT_EQ(loads.snapshots.size(), 1);
+    loads.answerSnapshot(0, list);
+    ASSERT_EQ(host.writes.size(), 4);
+    EXPECT_EQ(bytesOf(host.writes.at(3), pasteboard_type::kString), "/tmp/a.txt\n/gone/b.txt\n/tmp/c d.txt\nnote");
 
     // A list that cannot be read leaves the item its first file.
     actions.copying().copyClip(files);
     loads.answerSnapshot(0, RichSnapshot());
-    ASSERT_EQ(host.writes.size(), 4);
-    ASSERT_EQ(host.writes.at(3).objects.size(), 1);
-    EXPECT_EQ(std::get<QUrl>(host.writes.at(3).objects.at(0)), urls[0]);
+    ASSERT_EQ(host.writes.size(), 5);
+    EXPECT_EQ(bytesOf(host.writes.at(4), pasteboard_type::kFileURL), Pasteboard::uriListBytes({urls[0]}));
+}
+
+// Names that are not UTF-8 go back byte for byte on every road of the popup: the URIs as the item keeps them, the
+// paths as the bytes they stand for on disk, alone, marked with another clip, and as plain text.
+TEST_F(BulkCopyTest, AFileItemGivesBackNamesThatAreNotUtf8ByteForByte)
+{
+    const QByteArray latin1 = "/tmp/caf\xe9.txt";
+    const QByteArray invalid = "/tmp/\xff\xfe x.txt";
+    reachableBytes = {latin1, invalid};
+    ClipboardEntry files = fileItem(QStringLiteral("/tmp/caf\uFFFD.txt"));
+    files.lineCount = 3;
+    files.richBlobFilename = QStringLiteral("files.pbrich");
+    seed({item(QStringLiteral("note")), files});
+    const QByteArray uris = "file:///tmp/caf%E9.txt\r\nfile:///tmp/%FF%FE%20x.txt\r\nfile:///gone/%E9\r\n";
+    const RichSnapshot list {{{QString(pasteboard_type::kFileURL), uris}}};
+
+    actions.copying().copyClip(files);
+    loads.answerSnapshot(0, list);
+    ASSERT_EQ(host.writes.size(), 1);
+    EXPECT_EQ(bytesOf(host.writes.at(0), pasteboard_type::kFileURL),
+        "file:///tmp/caf%E9.txt\r\nfile:///tmp/%FF%FE%20x.txt\r\n");
+    EXPECT_EQ(bytesOf(host.writes.at(0), pasteboard_type::kString), latin1 + '\n' + invalid);
+
+    actions.copying().copyClipAsPlainText(files);
+    loads.answerSnapshot(0, list);
+    EXPECT_EQ(bytesOf(host.writes.at(1), pasteboard_type::kString), latin1 + '\n' + invalid + "\n/gone/\xe9");
+
+    mark({0, 1});
+    actions.copying().copyTargets(files);
+    loads.answerSnapshot(0, list);
+    ASSERT_EQ(host.writes.size(), 3);
+    const QByteArray marked = bytesOf(host.writes.at(2), pasteboard_type::kFileURL);
+    EXPECT_EQ(marked, "file:///tmp/caf%E9.txt\r\nfile:///tmp/%FF%FE%20x.txt\r\n");
 }
 
 // Text-like sets and every plain copy are written at once: no task, no image load, never formatting.
@@ -215,7 +242,7 @@ TEST_F(BulkCopyTest, AMixedSetPutsTheStringFirstThenImagesAndFilesInListOrder)
     EXPECT_TRUE(host.writes.isEmpty());
     loads.answerImage(solidImage(Qt::red));
     ASSERT_EQ(host.writes.size(), 1);
-    const QList<BulkPasteboardObject>& objects = host.writes.at(0).objects;
+    const QList<BulkPasteboardObject> objects = objectsOf(host.writes.at(0));
     ASSERT_EQ(objects.size(), 3);
     EXPECT_EQ(stringOf(objects.at(0)), QStringLiteral("a\nb"));
     EXPECT_EQ(pixelOf(objects.at(1)), QColor(Qt::red).rgb());
@@ -250,7 +277,7 @@ TEST_F(BulkCopyTest, TheLoadBudgetIsTwentyFourImagesOverMixedSets)
     ASSERT_EQ(loads.imagesAsked.size(), 24);
     EXPECT_EQ(loads.imagesAsked.last(), QStringLiteral("img23.png"));
     ASSERT_EQ(host.writes.size(), 1);
-    const QList<BulkPasteboardObject>& objects = host.writes.at(0).objects;
+    const QList<BulkPasteboardObject> objects = objectsOf(host.writes.at(0));
     ASSERT_EQ(objects.size(), 25);
     EXPECT_EQ(stringOf(objects.at(0)), QStringLiteral("t0\nno blob\nt5\nt10\nt15\nt20\nocr 24"));
     for (int i = 0; i < 24; ++i)
@@ -267,8 +294,8 @@ TEST_F(BulkCopyTest, AnImageThatDoesNotLoadGoesInAsItsTextOrNotAtAll)
     loads.answerImage(std::nullopt);
     loads.answerImage(std::nullopt);
     ASSERT_EQ(host.writes.size(), 1);
-    ASSERT_EQ(host.writes.at(0).objects.size(), 1);
-    EXPECT_EQ(stringOf(host.writes.at(0).objects.at(0)), QStringLiteral("seen\nt"));
+    ASSERT_EQ(objectsOf(host.writes.at(0)).size(), 1);
+    EXPECT_EQ(stringOf(objectsOf(host.writes.at(0)).at(0)), QStringLiteral("seen\nt"));
     EXPECT_EQ(toastText(), QStringLiteral("Copied 3 clips — 1 images as text"));
 }
 
@@ -434,8 +461,13 @@ TEST_F(BulkCopyTest, ABulkPasteHandsOnePayloadToTheControllersPaste)
     loads.answerImage(solidImage(Qt::green));
     ASSERT_EQ(host.pasted, QList<QUuid> {row(0).id});
     ASSERT_TRUE(host.taken);
-    EXPECT_EQ(host.taken->items.size(), 3);
-    EXPECT_EQ(stringOf(host.taken->items.at(0)), QStringLiteral("a"));
+    ASSERT_EQ(assembled.size(), 1);
+    EXPECT_EQ(assembled.at(0).objects.size(), 3);
+    EXPECT_EQ(stringOf(assembled.at(0).objects.at(0)), QStringLiteral("a"));
+    EXPECT_EQ(host.taken->item, assembled.at(0).item);
+    EXPECT_EQ(
+        bytesOf(RecordedWrite {RecordedWrite::Kind::formatted, {}, {host.taken->item}, {}}, pasteboard_type::kFileURL),
+        QUrl::fromLocalFile(path).toEncoded() + "\r\n");
     EXPECT_EQ(host.taken->useIDs, rowIDs());
     EXPECT_EQ(host.taken->target, editor);
     EXPECT_FALSE(model->marks().hasMarks());

@@ -288,7 +288,6 @@ TEST_F(EntryGridTest, ADragCarriesTheTilesItem)
     QApplication::sendEvent(viewport, &move);
     EXPECT_EQ(dragged, idAt(2));
     RowDragOffer::Sources sources;
-    sources.fileReadable = [](const QString&) { return false; };
     const ClipboardEntry entry = model->results().filteredEntries().at(2);
     std::unique_ptr<QMimeData> mime(RowDragOffer::forEntry(entry, false, sources).makeMimeData());
     EXPECT_EQ(mime->text(), entry.text);

@@ -1,4 +1,6 @@
+#include "clipboard/BoundedFileProbe.h"
 #include "clipboard/RichPasteboardPayload.h"
+#include "platform/PasteboardTypes.h"
 #include "popup/views/rows/ClipRowAccessible.h"
 #include "popup/views/rows/ClipRowPainter.h"
 #include "popup/views/rows/RowDrag.h"
@@ -224,7 +226,8 @@ TEST(RowDrag, OffersByTheTable)
     sources.plaintextPath = [](const QString& name) -> std::optional<QString> {
         return name == "img.png" ? std::optional(QStringLiteral("/run/user/0/tovanel/stage/img.png")) : std::nullopt;
     };
-    sources.fileReadable = [](const QString& path) { return path == "/home/u/here.txt"; };
+    const BoundedFileProbe probe([](const QByteArray& path) { return path == "/home/u/here.txt"; });
+    sources.probe = &probe;
 
     ClipboardEntry text = entryOf(ClipboardContentType::Text, "first");
     text.richBlobFilename = QStringLiteral("rich.bin");
@@ -247,44 +250,55 @@ TEST(RowDrag, OffersByTheTable)
     EXPECT_EQ(RowDragOffer::forEntry(image, false, sources).text, QStringLiteral("recognised"));
 
     const ClipboardEntry here = entryOf(ClipboardContentType::File, "/home/u/here.txt");
-    EXPECT_EQ(RowDragOffer::forEntry(here, false, sources).urls, QList<QUrl> {QUrl("file:///home/u/here.txt")});
+    mime.reset(RowDragOffer::forEntry(here, false, sources).makeMimeData());
+    EXPECT_EQ(mime->urls(), QList<QUrl> {QUrl("file:///home/u/here.txt")});
+    EXPECT_EQ(mime->data(QStringLiteral("text/plain")), "/home/u/here.txt");
     const ClipboardEntry gone = entryOf(ClipboardContentType::File, "/home/u/gone.txt");
-    EXPECT_EQ(RowDragOffer::forEntry(gone, false, sources).text, QStringLiteral("/home/u/gone.txt"));
+    mime.reset(RowDragOffer::forEntry(gone, false, sources).makeMimeData());
+    EXPECT_FALSE(mime->hasUrls());
+    EXPECT_EQ(mime->text(), QStringLiteral("/home/u/gone.txt"));
     const ClipboardEntry color = entryOf(ClipboardContentType::Color, "#FF8000");
     mime.reset(RowDragOffer::forEntry(color, false, sources).makeMimeData());
     EXPECT_EQ(mime->text(), "#FF8000");
 }
 
-// A copy of several files drags out every one still readable, whatever the formatting setting; when none is, their
-// paths as text.
+// A copy of several files drags out every one still on disk, whatever the formatting setting, as the URI list the
+// item keeps with their paths as the text (a name that is not UTF-8 byte for byte); when none is, every path as text.
 TEST(RowDrag, AFileItemOfSeveralFilesOffersThemAll)
 {
-    const QList<QUrl> urls {QUrl::fromLocalFile(QStringLiteral("/home/u/a.txt")),
-        QUrl::fromLocalFile(QStringLiteral("/home/u/gone.txt")),
-        QUrl::fromLocalFile(QStringLiteral("/home/u/c d.txt"))};
-    const QByteArray list = *RichPasteboardPayload::encode(RichPasteboardPayload::fileListSnapshot(urls));
+    const QByteArray uris = "file:///home/u/a.txt\r\nfile:///home/u/gone.txt\r\nfile:///home/u/caf%E9\r\n";
+    const QByteArray list
+        = *RichPasteboardPayload::encode(RichSnapshot {RichSnapshotItem {{QString(pasteboard_type::kFileURL), uris}}});
     RowDragOffer::Sources sources;
     sources.readBlob = [&](const QString& name) -> std::optional<QByteArray> {
         return name == "files.pbrich" ? std::optional(list) : std::nullopt;
     };
-    bool anyReadable = true;
-    sources.fileReadable = [&](const QString& path) { return anyReadable && !path.endsWith(u"gone.txt"); };
+    bool anyOnDisk = true;
+    const BoundedFileProbe probe([&](const QByteArray& path) { return anyOnDisk && !path.endsWith("gone.txt"); });
+    sources.probe = &probe;
     ClipboardEntry files = entryOf(ClipboardContentType::File, "/home/u/a.txt");
     files.lineCount = 3;
     files.richBlobFilename = QStringLiteral("files.pbrich");
     for (const bool preserveRichContent : {false, true}) {
         const RowDragOffer offer = RowDragOffer::forEntry(files, preserveRichContent, sources);
-        EXPECT_EQ(offer.urls, (QList<QUrl> {urls[0], urls[2]}));
-        EXPECT_TRUE(offer.data.isEmpty());
+        const QByteArray paths = "/home/u/a.txt\n/home/u/caf\xe9";
+        EXPECT_EQ(offer.data,
+            (QList<QPair<QString, QByteArray>> {
+                {QStringLiteral("text/uri-list"), "file:///home/u/a.txt\r\nfile:///home/u/caf%E9\r\n"},
+                {QStringLiteral("text/plain;charset=utf-8"), paths}, {QStringLiteral("text/plain"), paths}}));
+        EXPECT_TRUE(offer.urls.isEmpty());
         EXPECT_FALSE(offer.text);
     }
-    anyReadable = false;
-    EXPECT_EQ(RowDragOffer::forEntry(files, true, sources).text,
-        QStringLiteral("/home/u/a.txt\n/home/u/gone.txt\n/home/u/c d.txt"));
+    anyOnDisk = false;
+    std::unique_ptr<QMimeData> mime(RowDragOffer::forEntry(files, true, sources).makeMimeData());
+    EXPECT_EQ(
+        mime->data(QStringLiteral("text/plain;charset=utf-8")), "/home/u/a.txt\n/home/u/gone.txt\n/home/u/caf\xe9");
+    EXPECT_FALSE(mime->hasUrls());
     // A list that cannot be read leaves the item its first file.
-    anyReadable = true;
+    anyOnDisk = true;
     files.richBlobFilename = QStringLiteral("missing.pbrich");
-    EXPECT_EQ(RowDragOffer::forEntry(files, true, sources).urls, QList<QUrl> {urls[0]});
+    mime.reset(RowDragOffer::forEntry(files, true, sources).makeMimeData());
+    EXPECT_EQ(mime->urls(), QList<QUrl> {QUrl("file:///home/u/a.txt")});
 }
 
 TEST(RowDrag, GestureStartsBeyondTheDragDistance)
