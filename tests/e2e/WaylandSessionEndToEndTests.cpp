@@ -21,6 +21,7 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+#include <iostream>
 
 namespace tovanel::e2e {
 namespace {
@@ -209,6 +210,39 @@ private:
     QString m_chord;
 };
 
+// Another client's copy with a great many types (tests/e2e/helpers/ManyTypesOffer.cpp), served until another copy
+// replaces it.
+class ManyTypesOffer {
+public:
+    ManyTypesOffer(int count, const QString& text)
+    {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QStringLiteral(TOVANEL_E2E_MANY_TYPES_OFFER), {QString::number(count), text});
+        m_offered = m_process.waitForStarted(5000)
+            && waitUntil(
+                [&] {
+                    m_output += m_process.readAllStandardOutput();
+                    return m_output.contains("offered\n") || m_process.state() == QProcess::NotRunning;
+                },
+                20000)
+            && m_output.contains("offered\n");
+    }
+    ~ManyTypesOffer()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000)) {
+            m_process.kill();
+            m_process.waitForFinished(2000);
+        }
+    }
+    bool offered() const { return m_offered; }
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+    bool m_offered = false;
+};
+
 class WaylandSessionEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override
@@ -294,6 +328,63 @@ TEST_F(WaylandSessionEndToEnd, CopiesInNativeWindowsAreCapturedWithTheirApplicat
     EXPECT_EQ(history->at(1).kind, ClipboardContentType::Image);
     for (const ClipboardEntry& entry : *history) {
         EXPECT_EQ(entry.sourceAppBundleID, std::optional<QString>(kEditorId));
+    }
+}
+
+// sway stops sending to a client that fell behind an offer of many types and closes it only at its next request: a
+// Tovanel that only listened waited forever and missed every later copy. Its idle check finds the connection within
+// 2 s and makes it again.
+TEST_F(WaylandSessionEndToEnd, AfterEachOfThreeOffersOfTenThousandTypesTheNextCopyIsStoredAndAPasteLands)
+{
+    TovanelHome home;
+    TovanelProcess tovanel(home, session());
+    QString why;
+    ASSERT_TRUE(launchUntilCapturing(tovanel, &why)) << why.toStdString();
+    QStringList stored;
+    for (int round = 1; round <= 3; ++round) {
+        const int from = static_cast<int>(tovanel.lines().size());
+        {
+            ManyTypesOffer offer(10000, QStringLiteral("e2e an offer of many types %1").arg(round));
+            ASSERT_TRUE(offer.offered()) << round;
+            // The connection sway stopped serving is found while idle, with its reason, and made again (sway drops
+            // every data-control client that gets the offer, wl-copy too: it is copied over once it went). Where
+            // Tovanel kept up with the offer nothing was lost at all.
+            tovanel.waitForLine(QRegularExpression(QStringLiteral("Wayland connection was lost")), 5000, from);
+        }
+        const QString text = QStringLiteral("e2e copied after an offer of many types %1").arg(round);
+        ASSERT_EQ(copyVerdict(tovanel, wlCopy(text.toUtf8()), 30000), QStringLiteral("CAPTURED kind=text"))
+            << round << "\n"
+            << tovanel.logText().toStdString();
+        stored << text;
+    }
+    const QStringList losses = tovanel.messages(QStringLiteral("wayland")).filter(QStringLiteral("connection"));
+    std::cout << "Wayland connection lines:\n" << losses.join('\n').toStdString() << std::endl;
+
+    // A paste after them lands in a native window (one opened now: the window with the keyboard got the offers as
+    // well, and sway may have dropped it too).
+    NativeEditor editor(kEditorId);
+    ASSERT_TRUE(editor.ready());
+    ASSERT_TRUE(editor.focus());
+    ASSERT_TRUE(runToggle(home));
+    ASSERT_TRUE(waitForActiveWindowOf(tovanel.pid())) << tovanel.logText().toStdString();
+    const int from = static_cast<int>(tovanel.lines().size());
+    pressKeys(QStringLiteral("Return"), 0);
+    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("sendPaste: posted")), 10000, from), 0)
+        << tovanel.logText().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return editor.text() == stored.last(); }, 10000))
+        << editor.lines().join('\n').toStdString() << "\n"
+        << tovanel.logText().toStdString();
+
+    ASSERT_TRUE(tovanel.terminate()) << tovanel.logText().toStdString();
+    const std::optional<QList<ClipboardEntry>> history = readHistory(home, nullptr, StoreChoice {true, false});
+    ASSERT_TRUE(history.has_value());
+    QStringList texts;
+    for (const ClipboardEntry& entry : *history) {
+        texts << entry.text;
+    }
+    for (const QString& text : stored) {
+        EXPECT_TRUE(texts.contains(text))
+            << text.toStdString() << " missing from " << texts.join(QStringLiteral(" | ")).toStdString();
     }
 }
 
