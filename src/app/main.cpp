@@ -154,6 +154,22 @@ bool chooseWindowPlatform()
     return true;
 }
 
+// What a start without the display it needs says: the X11 display, which in a Wayland session is XWayland's.
+QString noDisplaySentence()
+{
+    const QString display = qEnvironmentVariable("DISPLAY");
+    const QString named
+        = display.isEmpty() ? QStringLiteral("DISPLAY is not set") : QStringLiteral("DISPLAY=%1").arg(display);
+    if (waylandSession()) {
+        return QStringLiteral("Tovanel shows its windows through XWayland, and this Wayland session has no X display "
+                              "it can reach (%1). Start XWayland, or run Tovanel in an X11 session.")
+            .arg(named);
+    }
+    return QStringLiteral("Tovanel needs an X11 display and cannot reach one (%1). Start Tovanel in an X11 session, or "
+                          "name a running X display in DISPLAY.")
+        .arg(named);
+}
+
 // The command that toggles the popup, as the user binds it in the desktop's keyboard settings: the program's name
 // when that is what the search path finds, else its whole path.
 QString toggleCommandFor(const QString& program)
@@ -181,10 +197,12 @@ int main(int argc, char** argv)
     TerminationSignals::catchEarly();
     namePlainSessionBusAddress();
     if (!chooseWindowPlatform()) {
-        log::console(QStringLiteral("Tovanel shows its windows through XWayland, and this Wayland session has no X "
-                                    "display (DISPLAY is not set). Start XWayland, or run Tovanel in an X11 session."));
+        log::console(noDisplaySentence());
         return 1;
     }
+    // From here until the application's own finish is installed, a display that cannot be reached or goes away ends
+    // the start with that sentence.
+    DisplayLossExit::endStartsWithoutDisplay(noDisplaySentence());
     // Opened together on threads of their own while the toolkit connects and the launch goes on; each X component
     // below takes one as it is built (one that fails to open is reported by its component, as a connection opened
     // there would be). A launch that leaves early, handing its files to the running one, closes them.
@@ -229,6 +247,7 @@ int main(int argc, char** argv)
     // Copied HEIC and HEIF pictures are read like any other (libheif itself is opened at the first one).
     registerHeifImagePlugin();
     QApplication application(argc, argv);
+    DisplayLossExit::watchToolkitDisplay();
     // Connecting to the session bus is a round trip the GUI thread need not wait for until the key store is asked.
     std::future<bool> sessionBusAhead
         = std::async(std::launch::async, [] { return QDBusConnection::sessionBus().isConnected(); });

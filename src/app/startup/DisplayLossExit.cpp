@@ -38,6 +38,24 @@ public:
 
 Finisher* gFinisher = nullptr;
 
+// The start's sentence while no instance is installed (endStartsWithoutDisplay).
+QString* gStartSentence = nullptr;
+
+[[noreturn]] void endStart()
+{
+    log::console(*gStartSentence);
+    log::flushStderr(200);
+    std::fflush(stderr);
+    ::_exit(DisplayLossExit::kExitStatus);
+}
+
+bool isNoDisplayMessage(QtMsgType type, const QString& message)
+{
+    // The toolkit's two words for a display it could not open: its warning, then the fatal error it aborts with.
+    return (type == QtFatalMsg && message.contains(QLatin1String("no Qt platform plugin could be initialized")))
+        || (type == QtWarningMsg && message.startsWith(QLatin1String("could not connect to display")));
+}
+
 bool onMainThread()
 {
     const QCoreApplication* application = QCoreApplication::instance();
@@ -46,6 +64,10 @@ bool onMainThread()
 
 void handleQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
+    if (gInstance == nullptr && gStartSentence != nullptr
+        && (isNoDisplayMessage(type, message) || DisplayLossExit::isConnectionBrokenWarning(message))) {
+        endStart();
+    }
     if (type == QtWarningMsg && gInstance != nullptr && onMainThread()
         && DisplayLossExit::isConnectionBrokenWarning(message)) {
         // Qt calls exit() as soon as this returns: finish first. Our own line replaces Qt's.
@@ -59,17 +81,36 @@ void handleQtMessage(QtMsgType type, const QMessageLogContext& context, const QS
 
 } // namespace
 
+void DisplayLossExit::endStartsWithoutDisplay(QString sentence)
+{
+    static QString kept;
+    kept = std::move(sentence);
+    gStartSentence = &kept;
+    gPreviousHandler = qInstallMessageHandler(handleQtMessage);
+    // A loss met on one of our own connections opened ahead, on its thread, or on the toolkit's as it connects.
+    X11DisplayLoss::setHandler([] { endStart(); });
+    X11DisplayLoss::reportEveryDisplay();
+}
+
 DisplayLossExit::DisplayLossExit(Steps steps)
     : m_steps(std::move(steps))
 {
     gInstance = this;
-    gPreviousHandler = qInstallMessageHandler(handleQtMessage);
+    // Installed once: the start's handler is this one already.
+    if (gStartSentence == nullptr) {
+        gPreviousHandler = qInstallMessageHandler(handleQtMessage);
+    }
     // A loss met on one of our connections, on its thread: the main thread finishes.
     gFinisher = new Finisher;
     X11DisplayLoss::setHandler([finisher = QPointer<Finisher>(gFinisher)] {
         if (finisher)
             QCoreApplication::postEvent(finisher, new QEvent(Finisher::kFinish), Qt::HighEventPriority);
     });
+    watchToolkitDisplay();
+}
+
+void DisplayLossExit::watchToolkitDisplay()
+{
     // Qt's own Xlib display reports its loss the same way instead of ending the process from whichever thread met it.
     if (const auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
         x11 != nullptr && x11->display() != nullptr) {

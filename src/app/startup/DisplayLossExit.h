@@ -28,6 +28,15 @@ public:
         QString lost;
     };
 
+    // Until the instance below exists, a start without its display ends at once with `sentence` on stderr and
+    // status 1: a display that cannot be reached (the toolkit would abort, "Reinstalling the application may fix this
+    // problem", and leave a core), or one that goes in the first moments (the toolkit's and Xlib's exit() would run
+    // the destructors under the threads already started, and crash). Nothing is captured yet that a save would keep.
+    // Call first thing, before the QApplication.
+    static void endStartsWithoutDisplay(QString sentence);
+    // The toolkit's own Xlib display reports its loss here too (as our connections do): right after the QApplication.
+    static void watchToolkitDisplay();
+
     // Installs the hooks. One per process, made on the main thread once the QApplication exists.
     explicit DisplayLossExit(Steps steps);
     ~DisplayLossExit();

@@ -21,9 +21,11 @@ State& state()
     return instance;
 }
 
-// Xlib calls this first on any connection's I/O error; the line is ours (note()), so it stays quiet.
+// Xlib calls this first on any connection's I/O error; the line is ours (note()), so it stays quiet. A display not
+// watched (yet) reports here too: the toolkit's own, as it starts, would else end the process in Xlib's exit().
 int quietIOError(Display*)
 {
+    X11DisplayLoss::note();
     return 0;
 }
 
@@ -48,6 +50,11 @@ void X11DisplayLoss::watch(Display* display, std::atomic<bool>* lost)
     // its own, which the components built after it replace again.
     XSetIOErrorHandler(quietIOError);
     XSetIOErrorExitHandler(display, reportInsteadOfExit, lost);
+}
+
+void X11DisplayLoss::reportEveryDisplay()
+{
+    XSetIOErrorHandler(quietIOError);
 }
 
 void X11DisplayLoss::note()

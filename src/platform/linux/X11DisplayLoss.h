@@ -20,6 +20,10 @@ public:
     // the loss is noted, and Xlib returns to the caller. Call right after opening the display.
     static void watch(Display* display, std::atomic<bool>* lost = nullptr);
 
+    // Every display's I/O error is reported, also on a display not watched yet (the toolkit's, as it starts): its
+    // handler then decides. Call before any display is opened.
+    static void reportEveryDisplay();
+
     // The first call logs the loss and runs the handler on the calling thread; later calls do nothing. Any thread.
     static void note();
     static bool happened();
