@@ -9,6 +9,7 @@
 #include "app/PopupHost.h"
 #include "app/PopupPresenter.h"
 #include "app/SettingsWindowController.h"
+#include "app/startup/DisplayLossExit.h"
 #include "app/startup/QuitReason.h"
 #include "app/startup/StorageKeyFetch.h"
 #include "app/startup/StorageStartup.h"
@@ -41,7 +42,6 @@
 #include "platform/WindowFocus.h"
 #include "platform/linux/DesktopEntryIndex.h"
 #include "platform/linux/DesktopOpener.h"
-#include "platform/linux/X11DisplayLoss.h"
 #include "popup/model/PopupModel.h"
 #include "popup/views/PopupPanel.h"
 #include "settings/AppSettings.h"
@@ -366,7 +366,7 @@ void MenuBarController::prewarmPopup()
 {
     PopupPresenter* presenter = m_popupHost->existingPresenter();
     // With the display gone the process is finishing: a panel built now would write to the lost connection.
-    if (!presenter || X11DisplayLoss::happened())
+    if (!presenter || DisplayLossExit::displayGone())
         return;
     presenter->prewarm();
     ConcurrentPool::shared().post(Priority::Utility, [] { warmRowTimestampFormats(); });

@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace tovanel {
 
@@ -103,6 +104,10 @@ DisplayLossExit::DisplayLossExit(Steps steps)
     // A loss met on one of our connections, on its thread: the main thread finishes.
     gFinisher = new Finisher;
     X11DisplayLoss::setHandler([finisher = QPointer<Finisher>(gFinisher)] {
+        // Met on the main thread, inside an Xlib call of the toolkit's (a window built as the display went): Xlib
+        // would go on in that call on the dead connection and crash, so the finish runs here, as for Qt's warning.
+        if (onMainThread() && gInstance != nullptr)
+            gInstance->finish();
         if (finisher)
             QCoreApplication::postEvent(finisher, new QEvent(Finisher::kFinish), Qt::HighEventPriority);
     });
@@ -126,6 +131,17 @@ DisplayLossExit::~DisplayLossExit()
     qInstallMessageHandler(gPreviousHandler);
     gPreviousHandler = nullptr;
     gInstance = nullptr;
+}
+
+bool DisplayLossExit::displayGone()
+{
+    if (X11DisplayLoss::happened())
+        return true;
+    const auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (x11 == nullptr || x11->connection() == nullptr || xcb_connection_has_error(x11->connection()) == 0)
+        return false;
+    X11DisplayLoss::note();
+    return true;
 }
 
 bool DisplayLossExit::isConnectionBrokenWarning(const QString& message)

@@ -43,6 +43,10 @@ public:
     DisplayLossExit(const DisplayLossExit&) = delete;
     DisplayLossExit& operator=(const DisplayLossExit&) = delete;
 
+    // The display is gone: a loss was noted, or the toolkit's own connection has broken and the loss is noted now
+    // (Xlib crashes in a request on such a connection before it reports the loss). Main thread only.
+    static bool displayGone();
+
     // Whether one of Qt's warnings is the one it writes right before it ends the process for a broken connection.
     static bool isConnectionBrokenWarning(const QString& message);
 
