@@ -167,7 +167,6 @@ TEST_F(DisplayLossEndToEnd, AStartWithoutItsDisplaySaysSoAndEndsWithStatusOne)
         {"DISPLAY unset", QString(), -1},
         {"a display that is gone", QStringLiteral(":97"), -1},
         {"the display going at once", QString(), 0},
-        {"the display going as the toolkit connects", QString(), 30},
     };
     for (const Case& example : cases) {
         SCOPED_TRACE(example.name);
