@@ -428,6 +428,63 @@ TEST_F(WaylandSessionEndToEnd, TheToggleCommandShowsAndHidesThePopupAndReturnPas
     EXPECT_EQ(history->size(), 1);
 }
 
+// sway's default answers the activation of a mapped window by marking it urgent only, and Qt counted the panel
+// focused all the same: with Keep on Top, the popup shown over a native window never had the keyboard, and the
+// letters typed went to that window. The toggle now maps the popup's window again, which sway focuses; Tovanel says it
+// has the keyboard only once sway gave it, and the keys typed through the compositor reach the popup.
+TEST_F(WaylandSessionEndToEnd, WithKeepOnTopTheToggleOverANativeWindowGivesTheShownPopupTheKeyboard)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("wtype")).isEmpty()) {
+        GTEST_SKIP() << "needs wtype, which types through the compositor (scripts/install-deps.sh)";
+    }
+    TovanelHome home;
+    const QString wanted = QStringLiteral("e2e the beta item");
+    ASSERT_TRUE(seedTexts(home, {wanted, QStringLiteral("e2e the alpha item")}));
+    NativeEditor editor(kEditorId);
+    ASSERT_TRUE(editor.ready());
+    TovanelProcess tovanel(home, session());
+    QString why;
+    ASSERT_TRUE(launchUntilCapturing(tovanel, &why)) << why.toStdString();
+    ASSERT_TRUE(editor.focus());
+    ASSERT_TRUE(runToggle(home));
+    ASSERT_TRUE(waitForActiveWindowOf(tovanel.pid())) << tovanel.logText().toStdString();
+    pressKeys(QStringLiteral("ctrl+super+k"), 0);
+    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("key toggleKeepOnTop: .*keepOnTop=1")), 10000), 0)
+        << tovanel.logText().toStdString();
+    // The keyboard goes to the editor; the popup stays up over it.
+    ASSERT_TRUE(editor.focus());
+    ASSERT_TRUE(swayWindow(QStringLiteral("Tovanel")).has_value());
+
+    const int from = static_cast<int>(tovanel.lines().size());
+    ASSERT_TRUE(runToggle(home));
+    EXPECT_TRUE(waitUntil(
+        [] {
+            const std::optional<SwayWindow> popup = swayWindow(QStringLiteral("Tovanel"));
+            return popup && popup->focused;
+        },
+        10000))
+        << "sway kept the keyboard on " << focusedAppId().toStdString() << "\n"
+        << tovanel.logText().toStdString();
+    const int key
+        = tovanel.waitForLine(QRegularExpression(QStringLiteral("becameKey: object=PopupPanel")), 10000, from);
+    ASSERT_GE(key, 0) << tovanel.logText().toStdString();
+    // Not before sway gave it the keyboard: sway refuses the activation itself, always.
+    const int mappedAgain = tovanel.waitForLine(
+        QRegularExpression(QStringLiteral("did not activate the popup within .*: its window is mapped again")), 1000,
+        from);
+    EXPECT_GE(mappedAgain, 0) << tovanel.logText().toStdString();
+    EXPECT_GT(key, mappedAgain) << tovanel.logText().toStdString();
+
+    // Typed as a keyboard types, through the compositor: the popup narrows to the item and Return pastes it.
+    const int typed = static_cast<int>(tovanel.lines().size());
+    run(QStringLiteral("wtype"), {QStringLiteral("beta")});
+    run(QStringLiteral("wtype"), {QStringLiteral("-k"), QStringLiteral("Return")});
+    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("sendPaste: posted")), 10000, typed), 0)
+        << editor.lines().join('\n').toStdString() << "\n"
+        << tovanel.logText().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return editor.text() == wanted; }, 10000)) << editor.lines().join('\n').toStdString();
+}
+
 TEST_F(WaylandSessionEndToEnd, APasteStrokeTheDesktopBindsToTheToggleIsToldAndDoesNotReopenThePopup)
 {
     TovanelHome home;
