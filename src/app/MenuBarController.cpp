@@ -66,6 +66,8 @@
 #include <QProcess>
 #include <QScreen>
 
+#include <utility>
+
 namespace tovanel {
 
 MenuBarController::MenuBarController(Services services, QObject* parent)
@@ -139,11 +141,16 @@ MenuBarController::MenuBarController(Services services, QObject* parent)
         // The alert about a taken hot key names what still opens Tovanel: it waits for the desktop's answer.
         m_popupHost->setAlertHold(PopupHost::AlertHold::trayAnswer, true);
         m_trayAvailability = std::make_unique<TrayAvailability>(*m_settings, *m_services.trayProbes);
-        connect(m_trayAvailability.get(), &TrayAvailability::settled, this,
-            [this] { m_popupHost->setAlertHold(PopupHost::AlertHold::trayAnswer, false); });
+        connect(m_trayAvailability.get(), &TrayAvailability::settled, this, [this] {
+            m_popupHost->setAlertHold(PopupHost::AlertHold::trayAnswer, false);
+            if (auto answered = std::exchange(m_services.trayAnswered, {}))
+                answered(!m_settings->trayUnavailable());
+        });
         if (m_services.sessionBus)
             m_trayAvailability->followBus(QDBusConnection::sessionBus());
         m_trayAvailability->refresh();
+    } else if (auto answered = std::exchange(m_services.trayAnswered, {})) {
+        answered(true);
     }
 
     // Until the key store has answered, the objects that seal exist without a key; nothing reads or writes through

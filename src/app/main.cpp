@@ -170,6 +170,24 @@ QString noDisplaySentence()
         .arg(named);
 }
 
+// The line a start prints once the desktop said whether it has a tray. Without one, running tovanel again opens the
+// popup, and in a Wayland session so does the toggle command bound to a key.
+QString runningSentence(bool trayThere, const std::optional<QString>& toggleCommand)
+{
+    const QString folder = QDir::toNativeSeparators(tovanel::StoragePaths::dataDirectory());
+    if (trayThere) {
+        return QStringLiteral("Tovanel is running in the tray; history in %1").arg(folder);
+    }
+    if (toggleCommand) {
+        return QStringLiteral("Tovanel is running; this desktop has no tray, so \"%1\" bound to a key in its keyboard "
+                              "settings opens it, as does starting tovanel again; history in %2")
+            .arg(*toggleCommand, folder);
+    }
+    return QStringLiteral("Tovanel is running; this desktop has no tray, so starting tovanel again opens it; history "
+                          "in %1")
+        .arg(folder);
+}
+
 // The command that toggles the popup, as the user binds it in the desktop's keyboard settings: the program's name
 // when that is what the search path finds, else its whole path.
 QString toggleCommandFor(const QString& program)
@@ -316,8 +334,6 @@ int main(int argc, char** argv)
         defaults, *keyFetchStore, sessionBus, kKeyStoreTimeLimitMs, StorageStartup::kFirstPageEntries);
 
     TerminationSignals termination;
-    log::console(QStringLiteral("Tovanel is running in the tray; history in %1")
-                     .arg(QDir::toNativeSeparators(StoragePaths::dataDirectory())));
 
     // Over the English one, before any window or text is made: the shipped translation of the first preferred
     // language that has one. Dates then follow the interface's language, as its texts do.
@@ -464,6 +480,9 @@ int main(int argc, char** argv)
         services.shortcutsPortal = shortcutsPortal.get();
         services.toggleCommand = toggleCommand;
     }
+    // Once the desktop said whether it has a tray: the line tells where Tovanel runs and how it opens without one.
+    services.trayAnswered
+        = [toggle = services.toggleCommand](bool trayThere) { log::console(runningSentence(trayThere, toggle)); };
     // Without a session bus only the X server's tray is asked; the bus is not tried again.
     services.trayProbes = TrayAvailability::desktopProbes(
         sessionBus ? QDBusConnection::sessionBus() : QDBusConnection(QStringLiteral("tovanel-no-session-bus")));

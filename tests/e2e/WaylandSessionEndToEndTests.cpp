@@ -307,6 +307,12 @@ TEST_F(WaylandSessionEndToEnd, CopiesInNativeWindowsAreCapturedWithTheirApplicat
                                             "paste stroke virtual-keyboard"))
                      .isEmpty())
         << tovanel.logText().toStdString();
+    // sway has no tray: the start-up line names the command a key of sway's runs instead.
+    EXPECT_FALSE(tovanel.lines()
+                     .filter(QRegularExpression(QStringLiteral(
+                         "^Tovanel is running; this desktop has no tray, so \"\\S+ --toggle\" bound to a key")))
+                     .isEmpty())
+        << tovanel.logText().toStdString();
 
     ASSERT_TRUE(editor.focus());
     const QByteArray png = solidImage(48, 32, 0x2288CC);
