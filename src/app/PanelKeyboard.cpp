@@ -53,8 +53,12 @@ bool PanelKeyboard::isKey() const
 
 void PanelKeyboard::reconsider()
 {
+    const std::optional<bool> desktop = desktopWord();
+    if (desktop.value_or(false)) {
+        ++m_request; // granted: what comes later (a paste handing the keyboard on) is no refusal
+    }
     // Qt's word as its signals told it (every one of them is a change there), held back while the desktop disagrees.
-    const bool key = m_panelSaysKey && desktopWord().value_or(true);
+    const bool key = m_panelSaysKey && desktop.value_or(true);
     if (key == m_told) {
         return;
     }

@@ -10,6 +10,7 @@
 #include "platform/testing/FakePasteboard.h"
 #include "platform/testing/FakeWindowFocus.h"
 #include "platform/testing/InMemoryUserDefaults.h"
+#include "platform/testing/LogCapture.h"
 #include "platform/testing/ManualClock.h"
 #include "popup/model/PopupModel.h"
 #include "popup/views/PopupPanel.h"
@@ -385,7 +386,9 @@ TEST_F(PopupPresenterTest, WhereTheDesktopKeepsTheKeyboardElsewhereThePanelIsNot
             break;
         }
 
-        // The map brings the keyboard: once the desktop says so, the panel is key, and that is told.
+        // The map brings the keyboard: once the desktop says so, the panel is key, and that is told. Given up later
+        // (a paste hands the keyboard on), that is no refusal of the map.
+        testing::LogCapture log;
         const int notes = panelStateNotes;
         focus.ownKeyboard = true;
         RunningApplication own = FakeFrontmostApplication::application(
@@ -394,6 +397,11 @@ TEST_F(PopupPresenterTest, WhereTheDesktopKeepsTheKeyboardElsewhereThePanelIsNot
         frontmost.activate(own);
         EXPECT_TRUE(presenter->panelIsKey());
         EXPECT_GT(panelStateNotes, notes);
+        focus.ownKeyboard = false;
+        frontmost.activate(FakeFrontmostApplication::application(QStringLiteral("org.example.Editor"), {}));
+        EXPECT_FALSE(presenter->panelIsKey());
+        waitPast(PanelKeyboard::kMappedGrantMs + 100);
+        EXPECT_TRUE(log.recordsAtLeast(log::Level::Error).isEmpty());
         presenter->hidePopup(true);
         pump();
     }

@@ -481,14 +481,19 @@ TEST_F(WaylandSessionEndToEnd, WithKeepOnTopTheToggleOverANativeWindowGivesTheSh
     EXPECT_GE(mappedAgain, 0) << tovanel.logText().toStdString();
     EXPECT_GT(key, mappedAgain) << tovanel.logText().toStdString();
 
-    // Typed as a keyboard types, through the compositor: the popup narrows to the item and Return pastes it.
+    // Typed as a keyboard types, through the compositor: the popup narrows to the item and Return pastes it. wtype
+    // gives its keyboard a keymap of its own: XWayland and Qt take a moment to read it before the first key.
     const int typed = static_cast<int>(tovanel.lines().size());
-    run(QStringLiteral("wtype"), {QStringLiteral("beta")});
-    run(QStringLiteral("wtype"), {QStringLiteral("-k"), QStringLiteral("Return")});
+    run(QStringLiteral("wtype"),
+        {QStringLiteral("-s"), QStringLiteral("500"), QStringLiteral("-d"), QStringLiteral("40"),
+            QStringLiteral("beta"), QStringLiteral("-s"), QStringLiteral("300"), QStringLiteral("-k"),
+            QStringLiteral("Return")});
     ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("sendPaste: posted")), 10000, typed), 0)
         << editor.lines().join('\n').toStdString() << "\n"
         << tovanel.logText().toStdString();
-    EXPECT_TRUE(waitUntil([&] { return editor.text() == wanted; }, 10000)) << editor.lines().join('\n').toStdString();
+    EXPECT_TRUE(waitUntil([&] { return editor.text() == wanted; }, 10000))
+        << editor.lines().join('\n').toStdString() << "\n"
+        << tovanel.logText().toStdString();
 }
 
 TEST_F(WaylandSessionEndToEnd, APasteStrokeTheDesktopBindsToTheToggleIsToldAndDoesNotReopenThePopup)
