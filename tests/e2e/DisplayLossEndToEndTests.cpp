@@ -155,7 +155,9 @@ TEST_F(DisplayLossEndToEnd, TheXServerGoingAwayDuringCapturesEndsTovanelOnceWith
 }
 
 // Started without the display it needs: no DISPLAY, a display that is gone, or one that goes as Tovanel starts. Each
-// says so in Tovanel's own sentence and leaves with status 1, never with the toolkit's abort or a crash.
+// says so in Tovanel's own sentence (or, once the start has its history, the finish's line) and leaves with status 1,
+// never with the toolkit's abort or a crash: the toolkit itself crashed as it connected, and Xlib in the panel's
+// window built just after one of our connections had met the loss.
 TEST_F(DisplayLossEndToEnd, AStartWithoutItsDisplaySaysSoAndEndsWithStatusOne)
 {
     struct Case {
@@ -167,6 +169,8 @@ TEST_F(DisplayLossEndToEnd, AStartWithoutItsDisplaySaysSoAndEndsWithStatusOne)
         {"DISPLAY unset", QString(), -1},
         {"a display that is gone", QStringLiteral(":97"), -1},
         {"the display going at once", QString(), 0},
+        {"the display going as the toolkit connects", QString(), 30},
+        {"the display going as the popup's panel is built", QString(), 90},
     };
     for (const Case& example : cases) {
         SCOPED_TRACE(example.name);

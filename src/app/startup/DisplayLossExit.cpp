@@ -10,7 +10,10 @@
 #include <QThread>
 #include <qguiapplication_platform.h>
 
+#include <csignal>
 #include <cstdio>
+#include <iterator>
+#include <string>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -41,6 +44,45 @@ Finisher* gFinisher = nullptr;
 
 // The start's sentence while no instance is installed (endStartsWithoutDisplay).
 QString* gStartSentence = nullptr;
+
+// The start's sentence as bytes, for the crash guard below, which may only write them.
+std::string* gStartSentenceBytes = nullptr;
+struct sigaction gPreviousCrashAction[2] = {};
+bool gCrashGuarded = false;
+constexpr int kCrashSignals[2] = {SIGSEGV, SIGBUS};
+
+// The toolkit reads each screen's properties as it connects and takes the answer of one it never got for a reply:
+// the display going in that moment crashed it (QXcbScreen reading the colour profile). A crash of the start with a
+// connection to the display closed by the server ends the start with its sentence; any other goes on as a crash
+// (the action is reset as the handler runs, and the instruction faults again on return).
+void onStartCrash(int, siginfo_t*, void*)
+{
+    if (!X11DisplayLoss::serverClosedAConnection())
+        return;
+    if (gStartSentenceBytes != nullptr) {
+        [[maybe_unused]] const ssize_t written
+            = ::write(STDERR_FILENO, gStartSentenceBytes->data(), gStartSentenceBytes->size());
+    }
+    ::_exit(DisplayLossExit::kExitStatus);
+}
+
+void guardStartCrashes(bool on)
+{
+    if (on == gCrashGuarded)
+        return;
+    gCrashGuarded = on;
+    for (std::size_t index = 0; index < std::size(kCrashSignals); ++index) {
+        if (on) {
+            struct sigaction action { };
+            action.sa_sigaction = onStartCrash;
+            action.sa_flags = SA_SIGINFO | SA_RESETHAND;
+            sigemptyset(&action.sa_mask);
+            ::sigaction(kCrashSignals[index], &action, &gPreviousCrashAction[index]);
+        } else {
+            ::sigaction(kCrashSignals[index], &gPreviousCrashAction[index], nullptr);
+        }
+    }
+}
 
 [[noreturn]] void endStart()
 {
@@ -85,8 +127,12 @@ void handleQtMessage(QtMsgType type, const QMessageLogContext& context, const QS
 void DisplayLossExit::endStartsWithoutDisplay(QString sentence)
 {
     static QString kept;
+    static std::string bytes;
     kept = std::move(sentence);
     gStartSentence = &kept;
+    bytes = kept.toStdString() + '\n';
+    gStartSentenceBytes = &bytes;
+    guardStartCrashes(true);
     gPreviousHandler = qInstallMessageHandler(handleQtMessage);
     // A loss met on one of our own connections opened ahead, on its thread, or on the toolkit's as it connects.
     X11DisplayLoss::setHandler([] { endStart(); });
@@ -116,6 +162,8 @@ DisplayLossExit::DisplayLossExit(Steps steps)
 
 void DisplayLossExit::watchToolkitDisplay()
 {
+    // Connected: a crash from here on is one.
+    guardStartCrashes(false);
     // Qt's own Xlib display reports its loss the same way instead of ending the process from whichever thread met it.
     if (const auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
         x11 != nullptr && x11->display() != nullptr) {

@@ -32,9 +32,11 @@ public:
     // status 1: a display that cannot be reached (the toolkit would abort, "Reinstalling the application may fix this
     // problem", and leave a core), or one that goes in the first moments (the toolkit's and Xlib's exit() would run
     // the destructors under the threads already started, and crash). Nothing is captured yet that a save would keep.
-    // Call first thing, before the QApplication.
+    // The toolkit itself crashes when the display goes as it connects (it reads a reply it never got): a crash of the
+    // start while the server has closed a connection to it is the same end. Call first thing, before the QApplication.
     static void endStartsWithoutDisplay(QString sentence);
-    // The toolkit's own Xlib display reports its loss here too (as our connections do): right after the QApplication.
+    // The toolkit's own Xlib display reports its loss here too (as our connections do), and a crash is a crash again:
+    // right after the QApplication.
     static void watchToolkitDisplay();
 
     // Installs the hooks. One per process, made on the main thread once the QApplication exists.
