@@ -12,7 +12,7 @@ pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 # Text recognition (libtesseract-dev). The program itself loads none of tesseract, poppler and Qt Multimedia at start:
 # it is linked as needed and opens them at run time (TesseractFunctions, and the modules of src/modules).
 pkg_check_modules(TESSERACT REQUIRED IMPORTED_TARGET tesseract lept)
-pkg_check_modules(X11LIBS REQUIRED IMPORTED_TARGET x11 xfixes xtst xi xkbcommon xkbcommon-x11)
+pkg_check_modules(X11LIBS REQUIRED IMPORTED_TARGET x11 xfixes xtst xi xkbcommon xkbcommon-x11 xcb)
 pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)
 pkg_check_modules(SYSTEMD REQUIRED IMPORTED_TARGET libsystemd)
 # The shapes Han characters take follow the interface language (libfontconfig-dev).

@@ -43,8 +43,9 @@ PACKAGES=(
   # a compositing manager, started by the end-to-end cases that need a composited desktop
   xcompmgr
   # the Wayland session of the end-to-end cases: a headless sway with XWayland (xhost lets the tests' root clients
-  # in), wl-copy and wl-paste as other clients, and Qt's Wayland platform for a native window
-  sway xwayland x11-xserver-utils wl-clipboard qt6-wayland
+  # in), wl-copy and wl-paste as other clients, Qt's Wayland platform for a native window, and wtype, which types
+  # through the compositor as a keyboard does
+  sway xwayland x11-xserver-utils wl-clipboard qt6-wayland wtype
   # the accessibility bus and its Python reader, through which an end-to-end case reads the windows as a screen
   # reader does (the session bus starts the bus when asked)
   at-spi2-core python3-pyatspi

@@ -2208,6 +2208,14 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>LaunchAtLoginNote</name>
+        <message>
+            <source>Your compositor does not start autostart entries: add “exec tovanel” to its configuration instead.</source>
+            <comment>Subtitle of the start-at-login switch (settings and welcome window) on sway and the other wlroots compositors, which do not start XDG autostart entries; keep “exec tovanel” verbatim</comment>
+            <translation>Ihr Compositor startet keine Autostart-Einträge: Fügen Sie stattdessen „exec tovanel“ zu seiner Konfiguration hinzu.</translation>
+        </message>
+    </context>
+    <context>
         <name>Lightbox</name>
         <message>
             <source>Image</source>
@@ -2296,6 +2304,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>The keyring gave Tovanel no keys: this time your history is kept in memory only and is lost when Tovanel quits.</source>
             <comment>Empty history hint when the keyring gave no keys and nothing of this run is saved</comment>
             <translation>Der Schlüsselbund hat Tovanel keine Schlüssel gegeben: Diesmal wird Ihr Verlauf nur im Arbeitsspeicher gehalten und geht beim Beenden von Tovanel verloren.</translation>
+        </message>
+        <message>
+            <source>Copy anything — text, a link, an image — then run “%1” to find it here: bind it to a key in your desktop’s keyboard settings.</source>
+            <comment>Empty history hint on a Wayland desktop whose hot key is heard only over X11 windows; %1 is the command that opens Tovanel, keep it verbatim</comment>
+            <translation>Kopieren Sie etwas – Text, einen Link, ein Bild – und führen Sie dann „%1“ aus, um es hier zu finden: Legen Sie den Befehl in den Tastatureinstellungen Ihrer Arbeitsumgebung auf eine Taste.</translation>
         </message>
     </context>
     <context>
@@ -5033,11 +5046,6 @@ General settings: row title of the light/dark choice</extracomment>
             <source>Results update as you type with an input method, before the conversion is confirmed.</source>
             <extracomment>General settings: subtitle of the input method search switch</extracomment>
             <translation>Ergebnisse aktualisieren sich bei der Eingabe mit einer Eingabemethode schon vor der Bestätigung der Umwandlung.</translation>
-        </message>
-        <message>
-            <source>Your compositor does not start autostart entries: add “exec tovanel” to its configuration instead.</source>
-            <extracomment>General settings: subtitle of the start-at-login switch on sway and the other wlroots compositors, which do not start XDG autostart entries; keep “exec tovanel” verbatim</extracomment>
-            <translation>Ihr Compositor startet keine Autostart-Einträge: Fügen Sie stattdessen „exec tovanel“ zu seiner Konfiguration hinzu.</translation>
         </message>
     </context>
     <context>

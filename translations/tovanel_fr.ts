@@ -2208,6 +2208,14 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>LaunchAtLoginNote</name>
+        <message>
+            <source>Your compositor does not start autostart entries: add “exec tovanel” to its configuration instead.</source>
+            <comment>Subtitle of the start-at-login switch (settings and welcome window) on sway and the other wlroots compositors, which do not start XDG autostart entries; keep “exec tovanel” verbatim</comment>
+            <translation>Votre compositeur ne lance pas les entrées de démarrage automatique : ajoutez plutôt « exec tovanel » à sa configuration.</translation>
+        </message>
+    </context>
+    <context>
         <name>Lightbox</name>
         <message>
             <source>Image</source>
@@ -2296,6 +2304,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>The keyring gave Tovanel no keys: this time your history is kept in memory only and is lost when Tovanel quits.</source>
             <comment>Empty history hint when the keyring gave no keys and nothing of this run is saved</comment>
             <translation>Le trousseau de clés n’a donné aucune clé à Tovanel : cette fois, votre historique n’est conservé qu’en mémoire et sera perdu à la fermeture de Tovanel.</translation>
+        </message>
+        <message>
+            <source>Copy anything — text, a link, an image — then run “%1” to find it here: bind it to a key in your desktop’s keyboard settings.</source>
+            <comment>Empty history hint on a Wayland desktop whose hot key is heard only over X11 windows; %1 is the command that opens Tovanel, keep it verbatim</comment>
+            <translation>Copiez n’importe quoi — du texte, un lien, une image — puis lancez « %1 » pour le retrouver ici : associez cette commande à une touche dans les réglages du clavier de votre bureau.</translation>
         </message>
     </context>
     <context>
@@ -5033,11 +5046,6 @@ General settings: row title of the light/dark choice</extracomment>
             <source>Results update as you type with an input method, before the conversion is confirmed.</source>
             <extracomment>General settings: subtitle of the input method search switch</extracomment>
             <translation>Les résultats se mettent à jour pendant la saisie avec une méthode d’entrée, avant la validation de la conversion.</translation>
-        </message>
-        <message>
-            <source>Your compositor does not start autostart entries: add “exec tovanel” to its configuration instead.</source>
-            <extracomment>General settings: subtitle of the start-at-login switch on sway and the other wlroots compositors, which do not start XDG autostart entries; keep “exec tovanel” verbatim</extracomment>
-            <translation>Votre compositeur ne lance pas les entrées de démarrage automatique : ajoutez plutôt « exec tovanel » à sa configuration.</translation>
         </message>
     </context>
     <context>

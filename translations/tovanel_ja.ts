@@ -2193,6 +2193,14 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>LaunchAtLoginNote</name>
+        <message>
+            <source>Your compositor does not start autostart entries: add “exec tovanel” to its configuration instead.</source>
+            <comment>Subtitle of the start-at-login switch (settings and welcome window) on sway and the other wlroots compositors, which do not start XDG autostart entries; keep “exec tovanel” verbatim</comment>
+            <translation>お使いのコンポジターは自動起動の項目を起動しません。代わりにその設定に「exec tovanel」を追加してください。</translation>
+        </message>
+    </context>
+    <context>
         <name>Lightbox</name>
         <message>
             <source>Image</source>
@@ -2281,6 +2289,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>The keyring gave Tovanel no keys: this time your history is kept in memory only and is lost when Tovanel quits.</source>
             <comment>Empty history hint when the keyring gave no keys and nothing of this run is saved</comment>
             <translation>キーリングから Tovanel に鍵が渡されませんでした。今回は履歴がメモリ上にのみ保持され、Tovanel を終了すると失われます。</translation>
+        </message>
+        <message>
+            <source>Copy anything — text, a link, an image — then run “%1” to find it here: bind it to a key in your desktop’s keyboard settings.</source>
+            <comment>Empty history hint on a Wayland desktop whose hot key is heard only over X11 windows; %1 is the command that opens Tovanel, keep it verbatim</comment>
+            <translation>テキスト、リンク、画像など何でもコピーしてから「%1」を実行すると、ここで見つかります。デスクトップのキーボード設定でこのコマンドをキーに割り当ててください。</translation>
         </message>
     </context>
     <context>
@@ -4991,11 +5004,6 @@ General settings: row title of the light/dark choice</extracomment>
             <source>Results update as you type with an input method, before the conversion is confirmed.</source>
             <extracomment>General settings: subtitle of the input method search switch</extracomment>
             <translation>インプットメソッドでの入力中、変換を確定する前から結果が更新されます。</translation>
-        </message>
-        <message>
-            <source>Your compositor does not start autostart entries: add “exec tovanel” to its configuration instead.</source>
-            <extracomment>General settings: subtitle of the start-at-login switch on sway and the other wlroots compositors, which do not start XDG autostart entries; keep “exec tovanel” verbatim</extracomment>
-            <translation>お使いのコンポジターは自動起動の項目を起動しません。代わりにその設定に「exec tovanel」を追加してください。</translation>
         </message>
     </context>
     <context>

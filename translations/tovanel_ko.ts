@@ -2193,6 +2193,14 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>LaunchAtLoginNote</name>
+        <message>
+            <source>Your compositor does not start autostart entries: add “exec tovanel” to its configuration instead.</source>
+            <comment>Subtitle of the start-at-login switch (settings and welcome window) on sway and the other wlroots compositors, which do not start XDG autostart entries; keep “exec tovanel” verbatim</comment>
+            <translation>사용 중인 컴포지터는 자동 시작 항목을 실행하지 않습니다. 대신 설정에 “exec tovanel”을 추가하십시오.</translation>
+        </message>
+    </context>
+    <context>
         <name>Lightbox</name>
         <message>
             <source>Image</source>
@@ -2281,6 +2289,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>The keyring gave Tovanel no keys: this time your history is kept in memory only and is lost when Tovanel quits.</source>
             <comment>Empty history hint when the keyring gave no keys and nothing of this run is saved</comment>
             <translation>키링이 Tovanel에 키를 주지 않았습니다. 이번에는 기록이 메모리에만 보관되며 Tovanel을 종료하면 사라집니다.</translation>
+        </message>
+        <message>
+            <source>Copy anything — text, a link, an image — then run “%1” to find it here: bind it to a key in your desktop’s keyboard settings.</source>
+            <comment>Empty history hint on a Wayland desktop whose hot key is heard only over X11 windows; %1 is the command that opens Tovanel, keep it verbatim</comment>
+            <translation>텍스트, 링크, 이미지 등 무엇이든 복사한 다음 “%1” 명령을 실행하면 여기에서 찾을 수 있습니다. 데스크톱의 키보드 설정에서 이 명령을 키에 지정하십시오.</translation>
         </message>
     </context>
     <context>
@@ -4991,11 +5004,6 @@ General settings: row title of the light/dark choice</extracomment>
             <source>Results update as you type with an input method, before the conversion is confirmed.</source>
             <extracomment>General settings: subtitle of the input method search switch</extracomment>
             <translation>입력기로 입력할 때 변환을 확정하기 전에도 결과가 갱신됩니다.</translation>
-        </message>
-        <message>
-            <source>Your compositor does not start autostart entries: add “exec tovanel” to its configuration instead.</source>
-            <extracomment>General settings: subtitle of the start-at-login switch on sway and the other wlroots compositors, which do not start XDG autostart entries; keep “exec tovanel” verbatim</extracomment>
-            <translation>사용 중인 컴포지터는 자동 시작 항목을 실행하지 않습니다. 대신 설정에 “exec tovanel”을 추가하십시오.</translation>
         </message>
     </context>
     <context>

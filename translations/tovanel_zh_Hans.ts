@@ -2193,6 +2193,14 @@ Footer: what Return does when it copies the selected clip</extracomment>
         </message>
     </context>
     <context>
+        <name>LaunchAtLoginNote</name>
+        <message>
+            <source>Your compositor does not start autostart entries: add “exec tovanel” to its configuration instead.</source>
+            <comment>Subtitle of the start-at-login switch (settings and welcome window) on sway and the other wlroots compositors, which do not start XDG autostart entries; keep “exec tovanel” verbatim</comment>
+            <translation>你的合成器不会启动自动启动项：请改为在其配置中添加“exec tovanel”。</translation>
+        </message>
+    </context>
+    <context>
         <name>Lightbox</name>
         <message>
             <source>Image</source>
@@ -2281,6 +2289,11 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>The keyring gave Tovanel no keys: this time your history is kept in memory only and is lost when Tovanel quits.</source>
             <comment>Empty history hint when the keyring gave no keys and nothing of this run is saved</comment>
             <translation>密钥环没有向 Tovanel 提供密钥：这次你的历史仅保存在内存中，退出 Tovanel 后将丢失。</translation>
+        </message>
+        <message>
+            <source>Copy anything — text, a link, an image — then run “%1” to find it here: bind it to a key in your desktop’s keyboard settings.</source>
+            <comment>Empty history hint on a Wayland desktop whose hot key is heard only over X11 windows; %1 is the command that opens Tovanel, keep it verbatim</comment>
+            <translation>复制任何内容——文本、链接、图片——然后运行“%1”即可在这里找到：请在桌面的键盘设置中将它绑定到某个按键。</translation>
         </message>
     </context>
     <context>
@@ -4991,11 +5004,6 @@ General settings: row title of the light/dark choice</extracomment>
             <source>Results update as you type with an input method, before the conversion is confirmed.</source>
             <extracomment>General settings: subtitle of the input method search switch</extracomment>
             <translation>使用输入法输入时，在确认转换前结果就会随输入更新。</translation>
-        </message>
-        <message>
-            <source>Your compositor does not start autostart entries: add “exec tovanel” to its configuration instead.</source>
-            <extracomment>General settings: subtitle of the start-at-login switch on sway and the other wlroots compositors, which do not start XDG autostart entries; keep “exec tovanel” verbatim</extracomment>
-            <translation>你的合成器不会启动自动启动项：请改为在其配置中添加“exec tovanel”。</translation>
         </message>
     </context>
     <context>

@@ -9,6 +9,7 @@
 #include "app/PopupHost.h"
 #include "app/PopupPresenter.h"
 #include "app/SettingsWindowController.h"
+#include "app/startup/DisplayLossExit.h"
 #include "app/startup/QuitReason.h"
 #include "app/startup/StorageKeyFetch.h"
 #include "app/startup/StorageStartup.h"
@@ -41,7 +42,6 @@
 #include "platform/WindowFocus.h"
 #include "platform/linux/DesktopEntryIndex.h"
 #include "platform/linux/DesktopOpener.h"
-#include "platform/linux/X11DisplayLoss.h"
 #include "popup/model/PopupModel.h"
 #include "popup/views/PopupPanel.h"
 #include "settings/AppSettings.h"
@@ -65,6 +65,8 @@
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
+
+#include <utility>
 
 namespace tovanel {
 
@@ -139,11 +141,16 @@ MenuBarController::MenuBarController(Services services, QObject* parent)
         // The alert about a taken hot key names what still opens Tovanel: it waits for the desktop's answer.
         m_popupHost->setAlertHold(PopupHost::AlertHold::trayAnswer, true);
         m_trayAvailability = std::make_unique<TrayAvailability>(*m_settings, *m_services.trayProbes);
-        connect(m_trayAvailability.get(), &TrayAvailability::settled, this,
-            [this] { m_popupHost->setAlertHold(PopupHost::AlertHold::trayAnswer, false); });
+        connect(m_trayAvailability.get(), &TrayAvailability::settled, this, [this] {
+            m_popupHost->setAlertHold(PopupHost::AlertHold::trayAnswer, false);
+            if (auto answered = std::exchange(m_services.trayAnswered, {}))
+                answered(!m_settings->trayUnavailable());
+        });
         if (m_services.sessionBus)
             m_trayAvailability->followBus(QDBusConnection::sessionBus());
         m_trayAvailability->refresh();
+    } else if (auto answered = std::exchange(m_services.trayAnswered, {})) {
+        answered(true);
     }
 
     // Until the key store has answered, the objects that seal exist without a key; nothing reads or writes through
@@ -366,7 +373,7 @@ void MenuBarController::prewarmPopup()
 {
     PopupPresenter* presenter = m_popupHost->existingPresenter();
     // With the display gone the process is finishing: a panel built now would write to the lost connection.
-    if (!presenter || X11DisplayLoss::happened())
+    if (!presenter || DisplayLossExit::displayGone())
         return;
     presenter->prewarm();
     ConcurrentPool::shared().post(Priority::Utility, [] { warmRowTimestampFormats(); });

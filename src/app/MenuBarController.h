@@ -108,6 +108,8 @@ public:
         std::optional<QString> toggleCommand = std::nullopt;
         // How to ask the desktop whether it has a tray (none: it is not asked, and counts as having one).
         std::optional<TrayAvailability::Probes> trayProbes = {};
+        // The desktop's first answer about its tray, once (none: nobody is told).
+        std::function<void(bool trayThere)> trayAnswered = {};
     };
 
     explicit MenuBarController(Services services, QObject* parent = nullptr);

@@ -1,5 +1,6 @@
 #include "app/PopupPresenter.h"
 
+#include "app/PanelKeyboard.h"
 #include "history/ClipboardStore.h"
 #include "paste/PasteOrchestrator.h"
 #include "paste/PopupPositioner.h"
@@ -44,6 +45,7 @@ log::Logger dismissLogger()
 PopupPresenter::PopupPresenter(Services services, QObject* parent)
     : QObject(parent)
     , m_s(std::move(services))
+    , m_keyboard(std::make_unique<PanelKeyboard>(m_s.focus, m_s.frontmost))
 {
     m_liveResizeEnd.setSingleShot(true);
     m_liveResizeEnd.setInterval(kLiveResizeEndMs);
@@ -103,7 +105,8 @@ PopupPanel& PopupPresenter::makePanelIfNeeded()
     };
     connect(m_panel.get(), &PopupPanel::moved, this, &PopupPresenter::panelMoved);
     connect(m_panel.get(), &PopupPanel::resized, this, &PopupPresenter::panelResized);
-    connect(m_panel.get(), &PopupPanel::resignedKey, this, [this] {
+    m_keyboard->follow(*m_panel);
+    connect(m_keyboard.get(), &PanelKeyboard::resignedKey, this, [this] {
         if (diagnosticsEnabled()) {
             dismissLogger().debug(
                 QStringLiteral("resignKey: object=PopupPanel isPanel=1 panelVisible=%1").arg(panelVisible() ? 1 : 0));
@@ -112,7 +115,7 @@ PopupPanel& PopupPresenter::makePanelIfNeeded()
         hideSidePreview(true);
         autoHideAfterResign();
     });
-    connect(m_panel.get(), &PopupPanel::becameKey, this, [this] {
+    connect(m_keyboard.get(), &PanelKeyboard::becameKey, this, [this] {
         if (diagnosticsEnabled()) {
             dismissLogger().debug(QStringLiteral("becameKey: object=PopupPanel isPanel=1"));
         }
@@ -141,7 +144,7 @@ bool PopupPresenter::panelVisible() const
 
 bool PopupPresenter::panelIsKey() const
 {
-    return m_panel && m_panel->isKey();
+    return m_panel && m_keyboard->isKey();
 }
 
 UpRect PopupPresenter::panelFrame() const
@@ -252,12 +255,16 @@ void PopupPresenter::showPopup(quint64 time)
     // The window manager takes the request of the hot-key press or click (its time stamp passes focus-stealing
     // prevention); Qt's own activation carries the last event Qt saw, which may be older.
     m_s.focus.activate(panel.winId(), time, {});
+    QPointer<PopupPresenter> self(this);
+    if (wasVisible) {
+        m_keyboard->activationAsked(
+            [self, generation] { return self && self->panelVisible() && self->m_hideShowGeneration == generation; });
+    }
     panel.focusSearchField();
     trace("firstFrame");
     if (m_s.perfFirstFrame) {
         m_s.perfFirstFrame();
     }
-    QPointer<PopupPresenter> self(this);
     QTimer::singleShot(0, this, [self] {
         if (self && self->panelVisible() && !self->panelIsKey()) {
             self->m_panel->activateWindow();

@@ -16,6 +16,7 @@ class AppSettings;
 class Clock;
 class FrontmostApplication;
 class OutsideClickMonitor;
+class PanelKeyboard;
 class PasteOrchestrator;
 class PopupModel;
 class PopupPanel;
@@ -134,6 +135,8 @@ private:
     bool lightboxJustClosed() const;
 
     Services m_s;
+    // The panel's key state by Qt's and the desktop's word (declared before the panel, which it follows).
+    std::unique_ptr<PanelKeyboard> m_keyboard;
     std::unique_ptr<PopupPanel> m_panel;
     quint64 m_hideShowGeneration = 0;
     double m_shownAt = -1e18;

@@ -154,6 +154,40 @@ bool chooseWindowPlatform()
     return true;
 }
 
+// What a start without the display it needs says: the X11 display, which in a Wayland session is XWayland's.
+QString noDisplaySentence()
+{
+    const QString display = qEnvironmentVariable("DISPLAY");
+    const QString named
+        = display.isEmpty() ? QStringLiteral("DISPLAY is not set") : QStringLiteral("DISPLAY=%1").arg(display);
+    if (waylandSession()) {
+        return QStringLiteral("Tovanel shows its windows through XWayland, and this Wayland session has no X display "
+                              "it can reach (%1). Start XWayland, or run Tovanel in an X11 session.")
+            .arg(named);
+    }
+    return QStringLiteral("Tovanel needs an X11 display and cannot reach one (%1). Start Tovanel in an X11 session, or "
+                          "name a running X display in DISPLAY.")
+        .arg(named);
+}
+
+// The line a start prints once the desktop said whether it has a tray. Without one, running tovanel again opens the
+// popup, and in a Wayland session so does the toggle command bound to a key.
+QString runningSentence(bool trayThere, const std::optional<QString>& toggleCommand)
+{
+    const QString folder = QDir::toNativeSeparators(tovanel::StoragePaths::dataDirectory());
+    if (trayThere) {
+        return QStringLiteral("Tovanel is running in the tray; history in %1").arg(folder);
+    }
+    if (toggleCommand) {
+        return QStringLiteral("Tovanel is running; this desktop has no tray, so \"%1\" bound to a key in its keyboard "
+                              "settings opens it, as does starting tovanel again; history in %2")
+            .arg(*toggleCommand, folder);
+    }
+    return QStringLiteral("Tovanel is running; this desktop has no tray, so starting tovanel again opens it; history "
+                          "in %1")
+        .arg(folder);
+}
+
 // The command that toggles the popup, as the user binds it in the desktop's keyboard settings: the program's name
 // when that is what the search path finds, else its whole path.
 QString toggleCommandFor(const QString& program)
@@ -181,10 +215,12 @@ int main(int argc, char** argv)
     TerminationSignals::catchEarly();
     namePlainSessionBusAddress();
     if (!chooseWindowPlatform()) {
-        log::console(QStringLiteral("Tovanel shows its windows through XWayland, and this Wayland session has no X "
-                                    "display (DISPLAY is not set). Start XWayland, or run Tovanel in an X11 session."));
+        log::console(noDisplaySentence());
         return 1;
     }
+    // From here until the application's own finish is installed, a display that cannot be reached or goes away ends
+    // the start with that sentence.
+    DisplayLossExit::endStartsWithoutDisplay(noDisplaySentence());
     // Opened together on threads of their own while the toolkit connects and the launch goes on; each X component
     // below takes one as it is built (one that fails to open is reported by its component, as a connection opened
     // there would be). A launch that leaves early, handing its files to the running one, closes them.
@@ -229,6 +265,7 @@ int main(int argc, char** argv)
     // Copied HEIC and HEIF pictures are read like any other (libheif itself is opened at the first one).
     registerHeifImagePlugin();
     QApplication application(argc, argv);
+    DisplayLossExit::watchToolkitDisplay();
     // Connecting to the session bus is a round trip the GUI thread need not wait for until the key store is asked.
     std::future<bool> sessionBusAhead
         = std::async(std::launch::async, [] { return QDBusConnection::sessionBus().isConnected(); });
@@ -297,8 +334,6 @@ int main(int argc, char** argv)
         defaults, *keyFetchStore, sessionBus, kKeyStoreTimeLimitMs, StorageStartup::kFirstPageEntries);
 
     TerminationSignals termination;
-    log::console(QStringLiteral("Tovanel is running in the tray; history in %1")
-                     .arg(QDir::toNativeSeparators(StoragePaths::dataDirectory())));
 
     // Over the English one, before any window or text is made: the shipped translation of the first preferred
     // language that has one. Dates then follow the interface's language, as its texts do.
@@ -445,6 +480,9 @@ int main(int argc, char** argv)
         services.shortcutsPortal = shortcutsPortal.get();
         services.toggleCommand = toggleCommand;
     }
+    // Once the desktop said whether it has a tray: the line tells where Tovanel runs and how it opens without one.
+    services.trayAnswered
+        = [toggle = services.toggleCommand](bool trayThere) { log::console(runningSentence(trayThere, toggle)); };
     // Without a session bus only the X server's tray is asked; the bus is not tried again.
     services.trayProbes = TrayAvailability::desktopProbes(
         sessionBus ? QDBusConnection::sessionBus() : QDBusConnection(QStringLiteral("tovanel-no-session-bus")));

@@ -4,6 +4,7 @@
 #include "onboarding/OnboardingCard.h"
 #include "settings/AppSettings.h"
 #include "settings/HotKeyRoute.h"
+#include "settings/LaunchAtLoginNote.h"
 #include "settings/ShortcutsTabRows.h"
 #include "settings/ThemePalette.h"
 #include "settings/ui/SettingRow.h"
@@ -97,11 +98,13 @@ OnboardingView::OnboardingView(
     });
     loginToggle->setObjectName(QStringLiteral("onboarding.launchAtLoginToggle"));
     connect(store, &AppSettings::launchAtLoginChanged, loginToggle, &TovanelToggle::valueChanged);
+    //: Welcome window: subtitle of the launch-at-login card
+    const QString loginSubtitle = tr("Keep your clipboard history running in the background.");
+    // Where the compositor starts no autostart entries, the same words as the settings' switch: what to add instead.
     auto* loginRow = new SettingRow(
         //: Welcome window: title of the launch-at-login card
         tr("Launch at login"),
-        //: Welcome window: subtitle of the launch-at-login card
-        tr("Keep your clipboard history running in the background."), loginToggle);
+        launchAtLoginCompositorNote(QProcessEnvironment::systemEnvironment()).value_or(loginSubtitle), loginToggle);
     steps->addWidget(m_hotKeyCard);
     steps->addWidget(m_pasteCard);
     steps->addWidget(new OnboardingCardFill(loginRow));

@@ -40,6 +40,17 @@ public:
     }
     // The application has ended. Answered without asking the desktop, so the GUI thread may call it.
     virtual bool hasTerminated(const RunningApplication& application) const = 0;
+    // Whether our own window has the keyboard by the desktop's word, where the toolkit's own may be wrong; absent
+    // where the toolkit's focus is the desktop's (X11). Answered from what the desktop last told, on the GUI thread;
+    // a change of it is a change of the application in front (FrontmostApplication::frontmostChanged).
+    virtual std::optional<bool> ownWindowHasKeyboard(quint64 window) const
+    {
+        Q_UNUSED(window);
+        return std::nullopt;
+    }
+    // Unmaps our own mapped window and maps it again, without the toolkit hiding it: a compositor that refuses to
+    // activate a mapped window gives one that maps the keyboard. Nothing where the desktop cannot be asked.
+    virtual void mapAgain(quint64 window) { Q_UNUSED(window); }
 };
 
 } // namespace tovanel

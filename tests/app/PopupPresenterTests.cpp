@@ -1,3 +1,4 @@
+#include "app/PanelKeyboard.h"
 #include "app/PopupPresenter.h"
 #include "history/ClipboardStore.h"
 #include "paste/PasteHost.h"
@@ -9,6 +10,7 @@
 #include "platform/testing/FakePasteboard.h"
 #include "platform/testing/FakeWindowFocus.h"
 #include "platform/testing/InMemoryUserDefaults.h"
+#include "platform/testing/LogCapture.h"
 #include "platform/testing/ManualClock.h"
 #include "popup/model/PopupModel.h"
 #include "popup/views/PopupPanel.h"
@@ -16,6 +18,7 @@
 #include "settings/AppSettings.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -342,6 +345,66 @@ TEST_F(PopupPresenterTest, TheKeysAfterTheHotKeyWaitForThePanelUnlessThePressPut
     presenter->handleHotKeyPress(6);
     EXPECT_FALSE(presenter->panelVisible());
     EXPECT_EQ(heldKeysReleases, 1);
+}
+
+} // namespace
+} // namespace tovanel
+
+namespace tovanel {
+namespace {
+
+// On XWayland Qt may count the panel focused while the compositor kept the keyboard on a native window: the
+// desktop's word decides, the hot key then shows the popup rather than putting it away, and an activation of the
+// mapped panel that the desktop does not grant maps its window again. Where Qt's focus is the desktop's, nothing of
+// that happens.
+TEST_F(PopupPresenterTest, WhereTheDesktopKeepsTheKeyboardElsewhereThePanelIsNotKeyAndItsWindowIsMappedAgain)
+{
+    const auto waitPast = [](int ms) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (elapsed.elapsed() < ms) {
+            QThread::msleep(10);
+            pump();
+        }
+    };
+    for (const std::optional<bool> desktop : {std::optional<bool>(false), std::optional<bool>()}) {
+        SCOPED_TRACE(desktop ? "the desktop refuses" : "Qt's word holds");
+        focus.ownKeyboard = desktop;
+        focus.mappedAgain.clear();
+        presenter->showPopup();
+        pump();
+        ASSERT_EQ(QApplication::activeWindow(), presenter->panel()) << "Qt counts the panel focused";
+        const quint64 window = presenter->panel()->winId();
+        EXPECT_EQ(presenter->panelIsKey(), !desktop);
+
+        // The hot key over it: shown again (a popup Qt alone counts key would be put away).
+        presenter->handleHotKeyPress(9);
+        ASSERT_EQ(presenter->panelVisible(), desktop.has_value());
+        waitPast(PanelKeyboard::kGrantMs + 100);
+        EXPECT_EQ(focus.mappedAgain, desktop ? QList<quint64> {window} : QList<quint64> {});
+        if (!desktop) {
+            break;
+        }
+
+        // The map brings the keyboard: once the desktop says so, the panel is key, and that is told. Given up later
+        // (a paste hands the keyboard on), that is no refusal of the map.
+        testing::LogCapture log;
+        const int notes = panelStateNotes;
+        focus.ownKeyboard = true;
+        RunningApplication own = FakeFrontmostApplication::application(
+            FrontmostApplication::ownBundleIdentifier(), QStringLiteral("Tovanel"));
+        own.window = window;
+        frontmost.activate(own);
+        EXPECT_TRUE(presenter->panelIsKey());
+        EXPECT_GT(panelStateNotes, notes);
+        focus.ownKeyboard = false;
+        frontmost.activate(FakeFrontmostApplication::application(QStringLiteral("org.example.Editor"), {}));
+        EXPECT_FALSE(presenter->panelIsKey());
+        waitPast(PanelKeyboard::kMappedGrantMs + 100);
+        EXPECT_TRUE(log.recordsAtLeast(log::Level::Error).isEmpty());
+        presenter->hidePopup(true);
+        pump();
+    }
 }
 
 } // namespace

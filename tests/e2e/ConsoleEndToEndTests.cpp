@@ -1,7 +1,8 @@
 // What a user who starts tovanel from a terminal reads there: at the default level one line saying that it runs in
-// the tray and where the history is, and nothing else while all is well; a second start for the same history says
-// that Tovanel is already running and leaves with status 0.
+// the tray (or, on a desktop without one, how it opens) and where the history is, and nothing else while all is
+// well; a second start for the same history says that Tovanel is already running and leaves with status 0.
 
+#include "E2eDesktop.h"
 #include "E2eSupport.h"
 
 #include <QDir>
@@ -35,6 +36,8 @@ bool isLogRecord(const QString& line)
 
 TEST_F(ConsoleEndToEnd, AtTheDefaultLevelOneLineSaysItRunsAndASecondStartSaysItIsAlreadyRunning)
 {
+    TrayHost tray;
+    ASSERT_TRUE(tray.waitUntilReady(20000));
     TovanelHome home;
     const QString running = QStringLiteral("Tovanel is running in the tray; history in %1")
                                 .arg(QDir::toNativeSeparators(home.dataDirectory()));
@@ -62,6 +65,22 @@ TEST_F(ConsoleEndToEnd, AtTheDefaultLevelOneLineSaysItRunsAndASecondStartSaysItI
     for (const QString& line : lines) {
         EXPECT_FALSE(isLogRecord(line)) << line.toStdString();
     }
+}
+
+// The test desktop has no tray of its own: the line does not send the user to one.
+TEST_F(ConsoleEndToEnd, WithoutATrayTheLineSaysHowTovanelOpens)
+{
+    TovanelHome home;
+    TovanelProcess tovanel(home, kDefaultLevel);
+    ASSERT_TRUE(tovanel.start());
+    const QString expected = QStringLiteral(
+        "Tovanel is running; this desktop has no tray, so starting tovanel again opens it; history in %1")
+                                 .arg(QDir::toNativeSeparators(home.dataDirectory()));
+    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("^Tovanel is running")), 20000), 0)
+        << tovanel.logText().toStdString();
+    EXPECT_TRUE(tovanel.lines().contains(expected)) << tovanel.logText().toStdString();
+    EXPECT_TRUE(tovanel.lines().filter(QStringLiteral("in the tray")).isEmpty()) << tovanel.logText().toStdString();
+    EXPECT_TRUE(tovanel.terminate(1000));
 }
 
 } // namespace

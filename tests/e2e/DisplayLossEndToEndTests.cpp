@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <list>
+#include <optional>
 
 namespace tovanel::e2e {
 namespace {
@@ -150,6 +151,61 @@ TEST_F(DisplayLossEndToEnd, TheXServerGoingAwayDuringCapturesEndsTovanelOnceWith
     for (const QString& text : committed) {
         EXPECT_TRUE(texts.contains(text))
             << text.toStdString() << " is missing from: " << texts.join(QStringLiteral(" | ")).toStdString();
+    }
+}
+
+// Started without the display it needs: no DISPLAY, a display that is gone, or one that goes as Tovanel starts. Each
+// says so in Tovanel's own sentence (or, once the start has its history, the finish's line) and leaves with status 1,
+// never with the toolkit's abort or a crash: the toolkit itself crashed as it connected, and Xlib in the panel's
+// window built just after one of our connections had met the loss.
+TEST_F(DisplayLossEndToEnd, AStartWithoutItsDisplaySaysSoAndEndsWithStatusOne)
+{
+    struct Case {
+        const char* name;
+        QString display; // empty: not set
+        int stopAfterMs; // the throw-away server is stopped this long after the start; -1: none is started
+    };
+    const QList<Case> cases {
+        {"DISPLAY unset", QString(), -1},
+        {"a display that is gone", QStringLiteral(":97"), -1},
+        {"the display going at once", QString(), 0},
+        {"the display going as the toolkit connects", QString(), 30},
+        {"the display going as the popup's panel is built", QString(), 90},
+    };
+    for (const Case& example : cases) {
+        SCOPED_TRACE(example.name);
+        TovanelHome home;
+        std::optional<ThrowAwayXServer> server;
+        QString display = example.display;
+        if (example.stopAfterMs >= 0) {
+            server.emplace();
+            ASSERT_TRUE(server->running());
+            display = server->display();
+        }
+        QMap<QString, QString> environment {{QStringLiteral("DISPLAY"), display}};
+        TovanelProcess tovanel(home, environment);
+        ASSERT_TRUE(tovanel.start());
+        if (server) {
+            QThread::msleep(static_cast<unsigned long>(example.stopAfterMs));
+            server->stop();
+        }
+        ASSERT_TRUE(waitUntil([&] { return !tovanel.running(); }, 20000));
+        tovanel.lines();
+        const QString log = tovanel.logText();
+        EXPECT_EQ(tovanel.exitStatus(), QProcess::NormalExit) << log.toStdString();
+        EXPECT_EQ(tovanel.exitCode(), 1) << log.toStdString();
+        EXPECT_FALSE(log.contains(QStringLiteral("Reinstalling the application"))) << log.toStdString();
+        EXPECT_FALSE(log.contains(QStringLiteral("X connection to"))) << log.toStdString();
+        const QString named
+            = display.isEmpty() ? QStringLiteral("DISPLAY is not set") : QStringLiteral("DISPLAY=") + display;
+        const bool said = tovanel.lines().contains(
+            QStringLiteral("Tovanel needs an X11 display and cannot reach one (%1). Start Tovanel in an X11 session, "
+                           "or name a running X display in DISPLAY.")
+                .arg(named));
+        // Gone once the toolkit had it: the finish's own line.
+        const bool finished = tovanel.lines().contains(QStringLiteral(
+            "Tovanel quit: the X display is gone (closed, or the session ended). The history was saved."));
+        EXPECT_TRUE(said || (server && finished)) << log.toStdString();
     }
 }
 

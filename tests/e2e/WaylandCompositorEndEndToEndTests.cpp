@@ -12,6 +12,7 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 #include <pwd.h>
@@ -177,6 +178,46 @@ TEST(WaylandSessionCompositorEnd, TheCompositorEndingEndsTovanelWithStatusOneSay
         << log.toStdString();
     // What it holds was written before it left: the history opens.
     EXPECT_TRUE(readHistory(home, nullptr, StoreChoice {true, false}).has_value());
+}
+
+// The compositor ending while tovanel starts (the session left at once, or the compositor crashing as the user logs
+// in): XWayland goes with it at any step of the start. Each start ends with status 1 and one of Tovanel's own lines,
+// never the toolkit's abort or a crash.
+TEST(WaylandSessionCompositorEnd, TheCompositorEndingDuringTheStartEndsItWithStatusOneAndItsOwnLine)
+{
+    const QString missing = missingSwayPieces();
+    if (!missing.isEmpty()) {
+        GTEST_SKIP() << "needs the headless sway session (TOVANEL_DESKTOP=sway scripts/with-desktop.sh); missing: "
+                     << missing.toStdString();
+    }
+    for (const int afterMs : {0, 30, 90, 150}) {
+        SCOPED_TRACE(afterMs);
+        ThrowAwaySway sway;
+        ASSERT_TRUE(sway.running()) << sway.log().toStdString();
+        TovanelHome home;
+        QMap<QString, QString> environment = kPlainDiagnostics;
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString());
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), sway.waylandDisplay());
+        environment.insert(QStringLiteral("DISPLAY"), sway.display());
+        environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+        TovanelProcess tovanel(home, environment);
+        ASSERT_TRUE(tovanel.start());
+        QThread::msleep(static_cast<unsigned long>(afterMs));
+        sway.exit();
+        ASSERT_TRUE(waitUntil([&] { return !tovanel.running(); }, 20000)) << "tovanel outlived its compositor";
+        tovanel.lines();
+        const QString log = tovanel.logText();
+        EXPECT_EQ(tovanel.exitStatus(), QProcess::NormalExit) << log.toStdString();
+        EXPECT_EQ(tovanel.exitCode(), 1) << log.toStdString();
+        EXPECT_FALSE(log.contains(QStringLiteral("Reinstalling the application"))) << log.toStdString();
+        const bool said = !tovanel.lines()
+                               .filter(QStringLiteral("Tovanel shows its windows through XWayland, and this Wayland "
+                                                      "session has no X display it can reach"))
+                               .isEmpty();
+        const bool finished = tovanel.lines().contains(
+            QStringLiteral("Tovanel quit: the Wayland compositor (or its XWayland) ended. The history was saved."));
+        EXPECT_TRUE(said || finished) << log.toStdString();
+    }
 }
 
 } // namespace

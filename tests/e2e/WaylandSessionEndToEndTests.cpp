@@ -21,6 +21,7 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+#include <iostream>
 
 namespace tovanel::e2e {
 namespace {
@@ -209,6 +210,39 @@ private:
     QString m_chord;
 };
 
+// Another client's copy with a great many types (tests/e2e/helpers/ManyTypesOffer.cpp), served until another copy
+// replaces it.
+class ManyTypesOffer {
+public:
+    ManyTypesOffer(int count, const QString& text)
+    {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QStringLiteral(TOVANEL_E2E_MANY_TYPES_OFFER), {QString::number(count), text});
+        m_offered = m_process.waitForStarted(5000)
+            && waitUntil(
+                [&] {
+                    m_output += m_process.readAllStandardOutput();
+                    return m_output.contains("offered\n") || m_process.state() == QProcess::NotRunning;
+                },
+                20000)
+            && m_output.contains("offered\n");
+    }
+    ~ManyTypesOffer()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000)) {
+            m_process.kill();
+            m_process.waitForFinished(2000);
+        }
+    }
+    bool offered() const { return m_offered; }
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+    bool m_offered = false;
+};
+
 class WaylandSessionEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override
@@ -273,6 +307,12 @@ TEST_F(WaylandSessionEndToEnd, CopiesInNativeWindowsAreCapturedWithTheirApplicat
                                             "paste stroke virtual-keyboard"))
                      .isEmpty())
         << tovanel.logText().toStdString();
+    // sway has no tray: the start-up line names the command a key of sway's runs instead.
+    EXPECT_FALSE(tovanel.lines()
+                     .filter(QRegularExpression(QStringLiteral(
+                         "^Tovanel is running; this desktop has no tray, so \"\\S+ --toggle\" bound to a key")))
+                     .isEmpty())
+        << tovanel.logText().toStdString();
 
     ASSERT_TRUE(editor.focus());
     const QByteArray png = solidImage(48, 32, 0x2288CC);
@@ -294,6 +334,63 @@ TEST_F(WaylandSessionEndToEnd, CopiesInNativeWindowsAreCapturedWithTheirApplicat
     EXPECT_EQ(history->at(1).kind, ClipboardContentType::Image);
     for (const ClipboardEntry& entry : *history) {
         EXPECT_EQ(entry.sourceAppBundleID, std::optional<QString>(kEditorId));
+    }
+}
+
+// sway stops sending to a client that fell behind an offer of many types and closes it only at its next request: a
+// Tovanel that only listened waited forever and missed every later copy. Its idle check finds the connection within
+// 2 s and makes it again.
+TEST_F(WaylandSessionEndToEnd, AfterEachOfThreeOffersOfTenThousandTypesTheNextCopyIsStoredAndAPasteLands)
+{
+    TovanelHome home;
+    TovanelProcess tovanel(home, session());
+    QString why;
+    ASSERT_TRUE(launchUntilCapturing(tovanel, &why)) << why.toStdString();
+    QStringList stored;
+    for (int round = 1; round <= 3; ++round) {
+        const int from = static_cast<int>(tovanel.lines().size());
+        {
+            ManyTypesOffer offer(10000, QStringLiteral("e2e an offer of many types %1").arg(round));
+            ASSERT_TRUE(offer.offered()) << round;
+            // The connection sway stopped serving is found while idle, with its reason, and made again (sway drops
+            // every data-control client that gets the offer, wl-copy too: it is copied over once it went). Where
+            // Tovanel kept up with the offer nothing was lost at all.
+            tovanel.waitForLine(QRegularExpression(QStringLiteral("Wayland connection was lost")), 5000, from);
+        }
+        const QString text = QStringLiteral("e2e copied after an offer of many types %1").arg(round);
+        ASSERT_EQ(copyVerdict(tovanel, wlCopy(text.toUtf8()), 30000), QStringLiteral("CAPTURED kind=text"))
+            << round << "\n"
+            << tovanel.logText().toStdString();
+        stored << text;
+    }
+    const QStringList losses = tovanel.messages(QStringLiteral("wayland")).filter(QStringLiteral("connection"));
+    std::cout << "Wayland connection lines:\n" << losses.join('\n').toStdString() << std::endl;
+
+    // A paste after them lands in a native window (one opened now: the window with the keyboard got the offers as
+    // well, and sway may have dropped it too).
+    NativeEditor editor(kEditorId);
+    ASSERT_TRUE(editor.ready());
+    ASSERT_TRUE(editor.focus());
+    ASSERT_TRUE(runToggle(home));
+    ASSERT_TRUE(waitForActiveWindowOf(tovanel.pid())) << tovanel.logText().toStdString();
+    const int from = static_cast<int>(tovanel.lines().size());
+    pressKeys(QStringLiteral("Return"), 0);
+    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("sendPaste: posted")), 10000, from), 0)
+        << tovanel.logText().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return editor.text() == stored.last(); }, 10000))
+        << editor.lines().join('\n').toStdString() << "\n"
+        << tovanel.logText().toStdString();
+
+    ASSERT_TRUE(tovanel.terminate()) << tovanel.logText().toStdString();
+    const std::optional<QList<ClipboardEntry>> history = readHistory(home, nullptr, StoreChoice {true, false});
+    ASSERT_TRUE(history.has_value());
+    QStringList texts;
+    for (const ClipboardEntry& entry : *history) {
+        texts << entry.text;
+    }
+    for (const QString& text : stored) {
+        EXPECT_TRUE(texts.contains(text))
+            << text.toStdString() << " missing from " << texts.join(QStringLiteral(" | ")).toStdString();
     }
 }
 
@@ -335,6 +432,68 @@ TEST_F(WaylandSessionEndToEnd, TheToggleCommandShowsAndHidesThePopupAndReturnPas
     const std::optional<QList<ClipboardEntry>> history = readHistory(home, nullptr, StoreChoice {true, false});
     ASSERT_TRUE(history.has_value());
     EXPECT_EQ(history->size(), 1);
+}
+
+// sway's default answers the activation of a mapped window by marking it urgent only, and Qt counted the panel
+// focused all the same: with Keep on Top, the popup shown over a native window never had the keyboard, and the
+// letters typed went to that window. The toggle now maps the popup's window again, which sway focuses; Tovanel says it
+// has the keyboard only once sway gave it, and the keys typed through the compositor reach the popup.
+TEST_F(WaylandSessionEndToEnd, WithKeepOnTopTheToggleOverANativeWindowGivesTheShownPopupTheKeyboard)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("wtype")).isEmpty()) {
+        GTEST_SKIP() << "needs wtype, which types through the compositor (scripts/install-deps.sh)";
+    }
+    TovanelHome home;
+    const QString wanted = QStringLiteral("e2e the beta item");
+    ASSERT_TRUE(seedTexts(home, {wanted, QStringLiteral("e2e the alpha item")}));
+    NativeEditor editor(kEditorId);
+    ASSERT_TRUE(editor.ready());
+    TovanelProcess tovanel(home, session());
+    QString why;
+    ASSERT_TRUE(launchUntilCapturing(tovanel, &why)) << why.toStdString();
+    ASSERT_TRUE(editor.focus());
+    ASSERT_TRUE(runToggle(home));
+    ASSERT_TRUE(waitForActiveWindowOf(tovanel.pid())) << tovanel.logText().toStdString();
+    pressKeys(QStringLiteral("ctrl+super+k"), 0);
+    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("key toggleKeepOnTop: .*keepOnTop=1")), 10000), 0)
+        << tovanel.logText().toStdString();
+    // The keyboard goes to the editor; the popup stays up over it.
+    ASSERT_TRUE(editor.focus());
+    ASSERT_TRUE(swayWindow(QStringLiteral("Tovanel")).has_value());
+
+    const int from = static_cast<int>(tovanel.lines().size());
+    ASSERT_TRUE(runToggle(home));
+    EXPECT_TRUE(waitUntil(
+        [] {
+            const std::optional<SwayWindow> popup = swayWindow(QStringLiteral("Tovanel"));
+            return popup && popup->focused;
+        },
+        10000))
+        << "sway kept the keyboard on " << focusedAppId().toStdString() << "\n"
+        << tovanel.logText().toStdString();
+    const int key
+        = tovanel.waitForLine(QRegularExpression(QStringLiteral("becameKey: object=PopupPanel")), 10000, from);
+    ASSERT_GE(key, 0) << tovanel.logText().toStdString();
+    // Not before sway gave it the keyboard: sway refuses the activation itself, always.
+    const int mappedAgain = tovanel.waitForLine(
+        QRegularExpression(QStringLiteral("did not activate the popup within .*: its window is mapped again")), 1000,
+        from);
+    EXPECT_GE(mappedAgain, 0) << tovanel.logText().toStdString();
+    EXPECT_GT(key, mappedAgain) << tovanel.logText().toStdString();
+
+    // Typed as a keyboard types, through the compositor: the popup narrows to the item and Return pastes it. wtype
+    // gives its keyboard a keymap of its own: XWayland and Qt take a moment to read it before the first key.
+    const int typed = static_cast<int>(tovanel.lines().size());
+    run(QStringLiteral("wtype"),
+        {QStringLiteral("-s"), QStringLiteral("500"), QStringLiteral("-d"), QStringLiteral("40"),
+            QStringLiteral("beta"), QStringLiteral("-s"), QStringLiteral("300"), QStringLiteral("-k"),
+            QStringLiteral("Return")});
+    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("sendPaste: posted")), 10000, typed), 0)
+        << editor.lines().join('\n').toStdString() << "\n"
+        << tovanel.logText().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return editor.text() == wanted; }, 10000))
+        << editor.lines().join('\n').toStdString() << "\n"
+        << tovanel.logText().toStdString();
 }
 
 TEST_F(WaylandSessionEndToEnd, APasteStrokeTheDesktopBindsToTheToggleIsToldAndDoesNotReopenThePopup)

@@ -5,8 +5,10 @@
 #include "platform/testing/InMemoryUserDefaults.h"
 #include "settings/AppSettings.h"
 #include "settings/HotKeyRoute.h"
+#include "settings/LaunchAtLoginNote.h"
 #include "settings/ThemePalette.h"
 #include "settings/ui/HotKeyRecorder.h"
+#include "settings/ui/SettingRow.h"
 #include "settings/ui/TovanelToggle.h"
 #include "ui/BrandMark.h"
 #include "ui/FadeSnapshot.h"
@@ -240,6 +242,46 @@ TEST(OnboardingWindowTests, LaunchAtLoginAndTheHotKeySlot)
     auto* recorder = new QWidget;
     view.setHotKeyRecorder(recorder);
     EXPECT_EQ(view.hotKeyCard()->trailing(), recorder);
+}
+
+// sway starts no autostart entries: the welcome window's launch card says what to add instead, in the settings'
+// words, and elsewhere keeps its own.
+TEST(OnboardingWindowTests, TheLaunchCardGivesTheCompositorsLineWhereNoAutostartEntryIsStarted)
+{
+    const auto loginSubtitle = [](OnboardingView& view) -> QString {
+        for (SettingRow* row : view.findChildren<SettingRow*>()) {
+            if (row->title() == QStringLiteral("Launch at login"))
+                return row->subtitleLabel() ? row->subtitleLabel()->subtitle() : QString();
+        }
+        return QStringLiteral("no launch card");
+    };
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    const QByteArray sway = qgetenv("SWAYSOCK");
+    for (const bool onSway : {true, false}) {
+        SCOPED_TRACE(onSway ? "sway" : "a session that starts autostart entries");
+        if (onSway) {
+            qputenv("WAYLAND_DISPLAY", "wayland-1");
+            qputenv("SWAYSOCK", "/run/user/1000/sway-ipc.sock");
+        } else {
+            qunsetenv("WAYLAND_DISPLAY");
+            qunsetenv("SWAYSOCK");
+        }
+        OnboardingFixture f;
+        OnboardingView view(f.settings, {[] { return false; }, {}}, {});
+        const std::optional<QString> note = launchAtLoginCompositorNote(QProcessEnvironment::systemEnvironment());
+        ASSERT_EQ(note.has_value(), onSway);
+        EXPECT_EQ(loginSubtitle(view),
+            note.value_or(QStringLiteral("Keep your clipboard history running in the background.")));
+        EXPECT_EQ(note && note->contains(QStringLiteral("“exec tovanel”")), onSway);
+    }
+    const auto restore = [](const char* name, const QByteArray& value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    restore("WAYLAND_DISPLAY", wayland);
+    restore("SWAYSOCK", sway);
 }
 
 TEST(OnboardingWindowTests, TheHotKeyCardSaysWhichRoadTheKeyTakesOnAWaylandDesktop)

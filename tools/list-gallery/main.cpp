@@ -180,6 +180,17 @@ int main(int argc, char** argv)
                 ok &= s.save(out + QStringLiteral("/empty-history-in-memory") + suffix);
             }
             {
+                // A Wayland desktop without a shortcuts portal: the hot key is heard only over X11 windows.
+                testing::InMemoryUserDefaults defaults;
+                AppSettings settings(defaults, {});
+                settings.setHotKeyRoute(
+                    HotKeyRoute {HotKeyRoute::Kind::xwaylandOnly, QStringLiteral("tovanel --toggle")});
+                Scene s({}, true, scheme, scale, ThemeID::graphite);
+                s.list->follow(&settings);
+                Scene::settle();
+                ok &= s.save(out + QStringLiteral("/empty-history-wayland-command") + suffix);
+            }
+            {
                 Scene s(sampleHistory(), true, scheme, scale, ThemeID::graphite);
                 s.model->search().setQuery(QStringLiteral("zebra crossing"));
                 s.model->flushQuery();

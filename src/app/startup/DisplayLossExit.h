@@ -28,11 +28,26 @@ public:
         QString lost;
     };
 
+    // Until the instance below exists, a start without its display ends at once with `sentence` on stderr and
+    // status 1: a display that cannot be reached (the toolkit would abort, "Reinstalling the application may fix this
+    // problem", and leave a core), or one that goes in the first moments (the toolkit's and Xlib's exit() would run
+    // the destructors under the threads already started, and crash). Nothing is captured yet that a save would keep.
+    // The toolkit itself crashes when the display goes as it connects (it reads a reply it never got): a crash of the
+    // start while the server has closed a connection to it is the same end. Call first thing, before the QApplication.
+    static void endStartsWithoutDisplay(QString sentence);
+    // The toolkit's own Xlib display reports its loss here too (as our connections do), and a crash is a crash again:
+    // right after the QApplication.
+    static void watchToolkitDisplay();
+
     // Installs the hooks. One per process, made on the main thread once the QApplication exists.
     explicit DisplayLossExit(Steps steps);
     ~DisplayLossExit();
     DisplayLossExit(const DisplayLossExit&) = delete;
     DisplayLossExit& operator=(const DisplayLossExit&) = delete;
+
+    // The display is gone: a loss was noted, or the toolkit's own connection has broken and the loss is noted now
+    // (Xlib crashes in a request on such a connection before it reports the loss). Main thread only.
+    static bool displayGone();
 
     // Whether one of Qt's warnings is the one it writes right before it ends the process for a broken connection.
     static bool isConnectionBrokenWarning(const QString& message);

@@ -203,6 +203,8 @@ void SelectionPasteboard::adopt(const std::shared_ptr<SelectionSnapshot>& snapsh
     if (epoch < m_writeEpoch) {
         return; // an owner from before our latest write, which has replaced it
     }
+    // A newer copy overtakes the one found on a connection made again before it was told apart.
+    m_resumed.reset();
     if (initial) {
         // What was on the clipboard at start-up is not a change.
         m_current = snapshot;
@@ -210,6 +212,33 @@ void SelectionPasteboard::adopt(const std::shared_ptr<SelectionSnapshot>& snapsh
         m_shownCopyPolled = true;
         return;
     }
+    if (snapshot->resumed) {
+        // Told apart from the copy shown before once its data are read.
+        m_resumed = snapshot;
+        if (isSettled(*snapshot)) {
+            resolveResumed();
+        }
+        return;
+    }
+    takeChange(snapshot);
+}
+
+void SelectionPasteboard::resolveResumed()
+{
+    const std::shared_ptr<SelectionSnapshot> snapshot = std::exchange(m_resumed, nullptr);
+    const std::shared_ptr<SelectionSnapshot>& before = m_queued.empty() ? m_current : m_queued.back();
+    if (sameSelectionContent(*before, *snapshot)) {
+        // The owner's selection of before the loss: kept as it was, with the data read anew, and no change.
+        if (m_queued.empty()) {
+            m_current = snapshot;
+        }
+        return;
+    }
+    takeChange(snapshot);
+}
+
+void SelectionPasteboard::takeChange(const std::shared_ptr<SelectionSnapshot>& snapshot)
+{
     if (pollIsRunning() && (!m_shownCopyPolled || !m_queued.empty())) {
         enqueue(snapshot);
     } else {
@@ -373,6 +402,10 @@ void SelectionPasteboard::settled(const std::shared_ptr<SelectionSnapshot>& snap
 {
     if (m_fetchWhenSettled.removeAll(snapshot) > 0) {
         fetchAll(snapshot);
+    }
+    if (snapshot == m_resumed) {
+        resolveResumed();
+        return;
     }
     if (snapshot == m_current) {
         Q_EMIT changed();

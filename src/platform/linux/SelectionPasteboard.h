@@ -80,6 +80,10 @@ protected:
 
 private:
     void adopt(const std::shared_ptr<SelectionSnapshot>& snapshot, quint64 epoch, bool initial);
+    // A new foreign copy is shown (or queued for the poll) and announced.
+    void takeChange(const std::shared_ptr<SelectionSnapshot>& snapshot);
+    // The copy found on a connection made again is read: it replaces the shown one quietly when it holds the same.
+    void resolveResumed();
     void settled(const std::shared_ptr<SelectionSnapshot>& snapshot);
     void copyLost(const std::shared_ptr<SelectionSnapshot>& snapshot);
     // Asks the connection's thread for every type of the snapshot that is not read (or failed), once it is settled.
@@ -104,6 +108,8 @@ private:
     QElapsedTimer m_lastPoll;
     // The capture poll said it runs: a poll that takes long (its copy being stored) still counts as running.
     bool m_pollRunning = false;
+    // The copy found on a connection made again (SelectionSnapshot::resumed), until its data tell whether it is new.
+    std::shared_ptr<SelectionSnapshot> m_resumed;
     // Snapshots waiting for their read-ahead to end before every type is asked for.
     QList<std::shared_ptr<SelectionSnapshot>> m_fetchWhenSettled;
 };

@@ -42,6 +42,9 @@ struct SelectionSnapshot {
     const quint64 serial;
     // The server time at which the owner took the selection; 0 when unknown. Set before the snapshot is published.
     quint32 ownedSince = 0;
+    // Found on a connection made again after a loss: a change only if its data differ from the copy shown before
+    // (the same owner's selection read once more is no new copy). Set before the snapshot is published.
+    bool resumed = false;
 
     mutable std::mutex mutex;
     std::condition_variable stateChanged;
@@ -56,6 +59,10 @@ struct SelectionSnapshot {
     // Bytes read so far, for the read-ahead budget.
     qint64 bytesRead = 0;
 };
+
+// Whether two snapshots hold the same copy: the same types, and the same data in every type both have read (a type
+// one has and the other was refused is a difference). Call with neither locked.
+bool sameSelectionContent(SelectionSnapshot& a, SelectionSnapshot& b);
 
 // What a clipboard thread tells the pasteboard on the GUI thread about the copies it reads and the writes it serves;
 // each is called on the connection's thread.

@@ -3,7 +3,12 @@
 #include "platform/Log.h"
 
 #include <X11/Xlib.h>
+#include <cstddef>
+#include <cstring>
 #include <mutex>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 
 namespace tovanel {
 
@@ -21,9 +26,11 @@ State& state()
     return instance;
 }
 
-// Xlib calls this first on any connection's I/O error; the line is ours (note()), so it stays quiet.
+// Xlib calls this first on any connection's I/O error; the line is ours (note()), so it stays quiet. A display not
+// watched (yet) reports here too: the toolkit's own, as it starts, would else end the process in Xlib's exit().
 int quietIOError(Display*)
 {
+    X11DisplayLoss::note();
     return 0;
 }
 
@@ -50,14 +57,22 @@ void X11DisplayLoss::watch(Display* display, std::atomic<bool>* lost)
     XSetIOErrorExitHandler(display, reportInsteadOfExit, lost);
 }
 
+void X11DisplayLoss::reportEveryDisplay()
+{
+    XSetIOErrorHandler(quietIOError);
+}
+
 void X11DisplayLoss::note()
 {
     State& s = state();
-    if (s.happened.exchange(true)) {
-        return;
+    if (!s.happened.exchange(true)) {
+        log::Logger(QStringLiteral("x11"))
+            .error(QStringLiteral(
+                "The X display is gone (closed, or the session ended): saving the history and quitting"));
     }
-    log::Logger(QStringLiteral("x11"))
-        .error(QStringLiteral("The X display is gone (closed, or the session ended): saving the history and quitting"));
+    // Every thread that meets the loss runs the handler, not only the first: the toolkit's Xlib call that met it on
+    // the main thread goes on on the dead connection once this returns, and crashed there when one of our own
+    // connections had reported the loss a moment before.
     std::function<void()> handler;
     {
         std::lock_guard lock(s.mutex);
@@ -66,6 +81,32 @@ void X11DisplayLoss::note()
     if (handler) {
         handler();
     }
+}
+
+bool X11DisplayLoss::serverClosedAConnection()
+{
+    // The server closes every client at once as it goes: the toolkit's connection and ours alike. Each socket of the
+    // process whose peer is an X server's local socket ("/tmp/.X11-unix/X<n>", abstract or in the file system) is
+    // looked at without waiting.
+    static constexpr char kSocketFolder[] = "/tmp/.X11-unix/X";
+    for (int descriptor = 3; descriptor < 1024; ++descriptor) {
+        sockaddr_un peer {};
+        socklen_t length = sizeof peer;
+        if (::getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &length) != 0 || peer.sun_family != AF_UNIX
+            || length <= offsetof(sockaddr_un, sun_path) + 1) {
+            continue;
+        }
+        const char* path = peer.sun_path[0] == '\0' ? peer.sun_path + 1 : peer.sun_path;
+        const std::size_t available = length - offsetof(sockaddr_un, sun_path) - (peer.sun_path[0] == '\0' ? 1 : 0);
+        if (available < sizeof kSocketFolder - 1 || std::memcmp(path, kSocketFolder, sizeof kSocketFolder - 1) != 0) {
+            continue;
+        }
+        pollfd probe {descriptor, POLLIN | POLLRDHUP, 0};
+        if (::poll(&probe, 1, 0) == 1 && (probe.revents & (POLLHUP | POLLRDHUP | POLLERR)) != 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool X11DisplayLoss::happened()

@@ -20,11 +20,21 @@ public:
     // the loss is noted, and Xlib returns to the caller. Call right after opening the display.
     static void watch(Display* display, std::atomic<bool>* lost = nullptr);
 
-    // The first call logs the loss and runs the handler on the calling thread; later calls do nothing. Any thread.
+    // Every display's I/O error is reported, also on a display not watched yet (the toolkit's, as it starts): its
+    // handler then decides. Call before any display is opened.
+    static void reportEveryDisplay();
+
+    // The first call logs the loss; every call runs the handler on the calling thread, for every thread that meets the
+    // loss must be kept out of its Xlib call. Any thread.
     static void note();
     static bool happened();
 
-    // Run once by the first note(), on the thread that met the loss: it should only hand work to another thread.
+    // Whether the X server has closed a connection this process holds to it (a local display's socket at its end):
+    // the display is gone, though no Xlib call may have met it yet. Only system calls that a signal handler may make.
+    static bool serverClosedAConnection();
+
+    // Run by each note(), on the thread that met the loss: it should only hand work to another thread, or end the
+    // process there.
     static void setHandler(std::function<void()> handler);
 };
 

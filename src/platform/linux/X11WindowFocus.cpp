@@ -129,6 +129,16 @@ public:
         trap.failed();
     }
 
+    void mapAgain(Window window)
+    {
+        X11ErrorTrap trap(m_display);
+        // The window manager sees the unmap and then the map request, on this one connection in this order.
+        XUnmapWindow(m_display, window);
+        XMapWindow(m_display, window);
+        XFlush(m_display);
+        trap.failed();
+    }
+
 private:
     Display* m_display = nullptr;
     Window m_root = 0;
@@ -218,6 +228,15 @@ void X11WindowFocus::setKeptAbove(quint64 window, bool above)
     }
     X11WindowFocusWorker* worker = m_worker.get();
     m_connection->post([worker, window, above] { worker->setKeptAbove(static_cast<Window>(window), above); });
+}
+
+void X11WindowFocus::mapAgain(quint64 window)
+{
+    if (!isConnected()) {
+        return;
+    }
+    X11WindowFocusWorker* worker = m_worker.get();
+    m_connection->post([worker, window] { worker->mapAgain(static_cast<Window>(window)); });
 }
 
 bool X11WindowFocus::hasTerminated(const RunningApplication& application) const

@@ -34,6 +34,7 @@ public:
     void activate(quint64 window, quint64 time, std::function<void(bool verified)> done) override;
     void placeOnAllDesktops(quint64 window) override;
     void setKeptAbove(quint64 window, bool above) override;
+    void mapAgain(quint64 window) override;
     bool hasTerminated(const RunningApplication& application) const override;
 
 private:

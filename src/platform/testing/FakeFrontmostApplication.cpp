@@ -6,6 +6,7 @@ void FakeFrontmostApplication::activate(const RunningApplication& application, s
 {
     m_frontmost = application;
     m_activationTime = at;
+    Q_EMIT frontmostChanged();
     Q_EMIT activated(application);
 }
 

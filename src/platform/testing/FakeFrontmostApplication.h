@@ -16,7 +16,7 @@ public:
     // Changes what frontmost() samples without an announcement (a switch the observer has not heard of yet).
     void setFrontmost(std::optional<RunningApplication> application) { m_frontmost = std::move(application); }
     // The application becomes active (at the display server time `at`, when given): frontmost() returns it and
-    // `activated` is emitted.
+    // `frontmostChanged` and `activated` are emitted.
     void activate(const RunningApplication& application, std::optional<DisplayTime> at = std::nullopt);
     std::optional<DisplayTime> activationTime() const override { return m_activationTime; }
 

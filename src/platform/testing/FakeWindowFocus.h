@@ -38,6 +38,13 @@ public:
         return application.processId != 0 && terminated.contains(application.processId);
     }
 
+    std::optional<bool> ownWindowHasKeyboard(quint64 window) const override
+    {
+        Q_UNUSED(window);
+        return ownKeyboard;
+    }
+    void mapAgain(quint64 window) override { mappedAgain.append(window); }
+
     // Answers the read at `index` (its `done` is called now).
     void answer(qsizetype index, std::optional<FocusedWindow> window) { reads[index].done(window); }
 
@@ -47,6 +54,9 @@ public:
     QList<std::pair<quint64, bool>> keptAbove;
     QSet<qint64> terminated;
     QSet<quint64> goneWindows;
+    // The desktop's word on our own windows' keyboard (absent: Qt's holds), and the windows mapped again.
+    std::optional<bool> ownKeyboard;
+    QList<quint64> mappedAgain;
 };
 
 } // namespace tovanel::testing

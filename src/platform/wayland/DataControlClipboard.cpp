@@ -79,6 +79,7 @@ void DataControlClipboard::attached(WaylandConnection& connection)
         &DataControlClipboard::onPrimarySelection,
     };
     DataControlProtocol::listen(m_device, listener, this);
+    m_resuming = m_sawFirstSelection;
     m_available = true;
     logger().info(QStringLiteral("the clipboard follows the compositor's selection through %1")
                       .arg(QString::fromLatin1(m_protocol.name)));
@@ -104,7 +105,9 @@ void DataControlClipboard::detaching()
         m_protocol.destroyOffer(it.key());
     }
     m_announced.clear();
-    // What we own goes with our source: the selection empties, as when any client that set it quits.
+    // What we own goes with our source: the selection empties, as when any client that set it quits. A connection
+    // made again takes it back if nothing replaced it meanwhile.
+    m_heldAtLoss = m_source != nullptr && !m_sourceCancelled;
     destroySource();
     if (m_device != nullptr) {
         m_protocol.destroyDevice(m_device);
@@ -198,12 +201,38 @@ void DataControlClipboard::selectionChanged(wl_proxy* offer)
     if (offer != nullptr && isOwnEcho(mimeTypes)) {
         return; // our own write: counted when it was made
     }
+    if (std::exchange(m_resuming, false)) {
+        resumeSelection(offer, mimeTypes);
+        return;
+    }
     newCopy(offer, mimeTypes, initial);
 }
 
-void DataControlClipboard::newCopy(wl_proxy* offer, const QStringList& mimeTypes, bool initial)
+void DataControlClipboard::resumeSelection(wl_proxy* offer, const QStringList& mimeTypes)
+{
+    if (m_source != nullptr && !m_sourceCancelled) {
+        // Written on the new connection before its first selection came: that one is older than our write.
+        m_pendingWrite.reset();
+        m_heldAtLoss = false;
+        return;
+    }
+    std::optional<std::pair<PasteboardItemData, quint64>> write = std::exchange(m_pendingWrite, std::nullopt);
+    if (!write && offer == nullptr && m_heldAtLoss) {
+        write = std::pair(m_ownItem, m_epoch);
+    }
+    m_heldAtLoss = false;
+    if (write) {
+        logger().info(QStringLiteral("our clipboard write is made again on the new Wayland connection"));
+        own(write->first, write->second);
+        return;
+    }
+    newCopy(offer, mimeTypes, false, true);
+}
+
+void DataControlClipboard::newCopy(wl_proxy* offer, const QStringList& mimeTypes, bool initial, bool resumed)
 {
     const std::shared_ptr<SelectionSnapshot> copy = m_queue.begin(m_epoch, initial);
+    copy->resumed = resumed;
     if (offer == nullptr || mimeTypes.isEmpty()) {
         // An empty selection (or one without a type to ask for).
         m_queue.publishTypes();
@@ -380,6 +409,13 @@ void DataControlClipboard::own(const PasteboardItemData& item, quint64 epoch)
     // The copy shown until now is replaced by ours: its reads that are on their way still end.
     m_queue.supersede(false);
     if (m_device == nullptr) {
+        if (m_connection != nullptr && m_connection->lost()) {
+            // A paste while the connection is made again: its write goes out on the new one.
+            m_pendingWrite = std::pair(item, epoch);
+            logger().notice(QStringLiteral("clipboard write while the Wayland connection is lost: made once it is "
+                                           "made again"));
+            return;
+        }
         logger().failed(QStringLiteral("clipboard write"), QStringLiteral("the data device is gone"));
         return;
     }

@@ -77,7 +77,10 @@ private:
     static void onCancelled(void* data, wl_proxy* source);
 
     void selectionChanged(wl_proxy* offer);
-    void newCopy(wl_proxy* offer, const QStringList& mimeTypes, bool initial);
+    // The first selection on a connection made again: our write of meanwhile (or the one that held the selection
+    // when the connection went, if nothing replaced it) takes the selection; else it is read as a resumed copy.
+    void resumeSelection(wl_proxy* offer, const QStringList& mimeTypes);
+    void newCopy(wl_proxy* offer, const QStringList& mimeTypes, bool initial, bool resumed = false);
     bool isOwnEcho(const QStringList& mimeTypes) const;
     void destroyOffer(wl_proxy*& offer);
     void destroySource();
@@ -100,6 +103,12 @@ private:
     wl_proxy* m_seat = nullptr;
     wl_proxy* m_device = nullptr;
     bool m_sawFirstSelection = false;
+    // Attached to a connection made again: its first selection is the one found there (resumeSelection).
+    bool m_resuming = false;
+    // A write made while the connection was lost, made on the next one.
+    std::optional<std::pair<PasteboardItemData, quint64>> m_pendingWrite;
+    // Our source held the selection when the connection went (and with it our source).
+    bool m_heldAtLoss = false;
 
     // Offers announced and not yet named by a selection event, with the types heard so far (within the bounds).
     QHash<wl_proxy*, AnnouncedTypes> m_announced;

@@ -91,8 +91,15 @@ void ForeignToplevels::detaching()
         activation.done(false);
     }
     m_activations.clear();
+    // Those of an earlier connection that this one never told again stay forgotten beside its own.
     for (const Toplevel& toplevel : m_toplevels) {
         zwlr_foreign_toplevel_handle_v1_destroy(toplevel.handle);
+        m_forgotten.emplace_back(toplevel.number, toplevel.appId);
+    }
+    // Windows closed meanwhile are never told again: the oldest go beyond a desktop's worth.
+    constexpr std::size_t kForgottenKept = 64;
+    if (m_forgotten.size() > kForgottenKept) {
+        m_forgotten.erase(m_forgotten.begin(), m_forgotten.end() - kForgottenKept);
     }
     m_toplevels.clear();
     if (m_manager != nullptr) {
@@ -156,8 +163,22 @@ void ForeignToplevels::onParent(void*, Handle*, Handle*) { }
 
 void ForeignToplevels::onAppId(void* data, Handle* handle, const char* appId)
 {
-    if (Toplevel* toplevel = static_cast<ForeignToplevels*>(data)->find(handle)) {
-        toplevel->appId = QString::fromUtf8(appId);
+    auto* self = static_cast<ForeignToplevels*>(data);
+    Toplevel* toplevel = self->find(handle);
+    if (toplevel == nullptr) {
+        return;
+    }
+    const bool first = toplevel->appId.isEmpty();
+    toplevel->appId = QString::fromUtf8(appId);
+    if (!first) {
+        return;
+    }
+    // Told before its first done: nobody has seen the number it was given yet.
+    const auto before = std::find_if(self->m_forgotten.begin(), self->m_forgotten.end(),
+        [&](const std::pair<quint64, QString>& window) { return window.second == toplevel->appId; });
+    if (before != self->m_forgotten.end()) {
+        toplevel->number = before->first;
+        self->m_forgotten.erase(before);
     }
 }
 
@@ -219,13 +240,27 @@ void ForeignToplevels::announce()
 bool ForeignToplevels::exists(quint64 window) const
 {
     const quint64 number = window & ~kWindowTag;
-    return std::any_of(m_toplevels.cbegin(), m_toplevels.cend(),
-        [number](const Toplevel& toplevel) { return toplevel.number == number; });
+    return forgotten(number)
+        || std::any_of(m_toplevels.cbegin(), m_toplevels.cend(),
+            [number](const Toplevel& toplevel) { return toplevel.number == number; });
+}
+
+bool ForeignToplevels::forgotten(quint64 number) const
+{
+    return std::any_of(m_forgotten.cbegin(), m_forgotten.cend(),
+        [number](const std::pair<quint64, QString>& window) { return window.first == number; });
 }
 
 void ForeignToplevels::activate(quint64 window, int timeLimitMs, std::function<void(bool)> done)
 {
-    Toplevel* toplevel = find(window & ~kWindowTag);
+    const quint64 number = window & ~kWindowTag;
+    Toplevel* toplevel = find(number);
+    if (toplevel == nullptr && forgotten(number)) {
+        // A connection made again tells its toplevels in a moment: the window is waited for within the limit.
+        m_activations.push_back(Activation {
+            number, WaylandConnection::Clock::now() + std::chrono::milliseconds(timeLimitMs), std::move(done)});
+        return;
+    }
     if (toplevel == nullptr || m_seat == nullptr) {
         done(false);
         return;
@@ -235,8 +270,8 @@ void ForeignToplevels::activate(quint64 window, int timeLimitMs, std::function<v
         return;
     }
     zwlr_foreign_toplevel_handle_v1_activate(toplevel->handle, reinterpret_cast<wl_seat*>(m_seat));
-    m_activations.push_back(Activation {
-        toplevel->number, WaylandConnection::Clock::now() + std::chrono::milliseconds(timeLimitMs), std::move(done)});
+    m_activations.push_back(Activation {toplevel->number,
+        WaylandConnection::Clock::now() + std::chrono::milliseconds(timeLimitMs), std::move(done), true});
 }
 
 void ForeignToplevels::settleActivations()
@@ -244,12 +279,20 @@ void ForeignToplevels::settleActivations()
     std::erase_if(m_activations, [this](Activation& activation) {
         const Toplevel* toplevel = find(activation.number);
         if (toplevel == nullptr) {
+            if (forgotten(activation.number)) {
+                return false; // not told again yet
+            }
             activation.done(false);
             return true;
         }
         if (toplevel->activated) {
             activation.done(true);
             return true;
+        }
+        if (!activation.requested && m_seat != nullptr) {
+            // Told again on the new connection: now it can be asked for.
+            activation.requested = true;
+            zwlr_foreign_toplevel_handle_v1_activate(toplevel->handle, reinterpret_cast<wl_seat*>(m_seat));
         }
         return false;
     });

@@ -74,6 +74,8 @@ private:
         quint64 number;
         WaylandConnection::Clock::time_point deadline;
         std::function<void(bool)> done;
+        // The activate request went out (not yet for a window not told again after a reconnection).
+        bool requested = false;
     };
 
     static void onToplevel(void* data, Manager* manager, Handle* handle);
@@ -88,6 +90,7 @@ private:
 
     Toplevel* find(Handle* handle);
     Toplevel* find(quint64 number);
+    bool forgotten(quint64 number) const;
     void announce();
     void settleActivations();
     const DesktopEntryIndex& index();
@@ -100,6 +103,9 @@ private:
     Manager* m_manager = nullptr;
     wl_proxy* m_seat = nullptr;
     std::vector<Toplevel> m_toplevels;
+    // The toplevels of the connection before a loss, not yet told again on the new one: a window the compositor tells
+    // again with the same app id takes its number back, so that what holds it (the paste's target) still finds it.
+    std::vector<std::pair<quint64, QString>> m_forgotten;
     quint64 m_nextNumber = 1;
     // The number of the toplevel last announced as activated (0: none).
     quint64 m_announced = 0;

@@ -49,8 +49,10 @@ void WaylandConnection::onGlobalRemove(void*, wl_registry*, uint32_t name)
     logger().info(QStringLiteral("the compositor withdrew its global %1").arg(name));
 }
 
-WaylandConnection::WaylandConnection(const QByteArray& displayName, int timeoutMs)
+WaylandConnection::WaylandConnection(const QByteArray& displayName, int timeoutMs, Timing timing)
     : m_displayName(displayName)
+    , m_timing(timing)
+    , m_connectTimeoutMs(timeoutMs)
 {
     m_wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (m_wakeFd < 0) {
@@ -103,14 +105,22 @@ QString WaylandConnection::connect()
         wl_callback_destroy(callback);
     }};
     wl_callback_add_listener(sync, &syncListener, this);
+    // A compositor that took the connection but never answers (hung, or dropping us again) is not waited for
+    // longer than the first start waits.
+    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(m_connectTimeoutMs);
     while (!m_listComplete) {
         if (stopping()) {
             return QStringLiteral("stopped");
         }
-        if (!pumpDisplay(-1)) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+        if (left <= 0) {
+            return QStringLiteral("the compositor did not list its globals within %1 ms").arg(m_connectTimeoutMs);
+        }
+        if (!pumpDisplay(static_cast<int>(left))) {
             return QStringLiteral("the connection broke while the globals were read");
         }
     }
+    m_heardAt = Clock::now();
     return QString();
 }
 
@@ -216,15 +226,16 @@ void WaylandConnection::serve()
                 deadline = next;
             }
         }
-        int timeoutMs = -1;
-        if (deadline) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now()).count();
-            timeoutMs = static_cast<int>(std::clamp<qint64>(left, 0, 60'000));
-        }
-        if (!pumpDisplay(timeoutMs)) {
+        const Clock::time_point idleCheck = nextIdleCheck();
+        const Clock::time_point wakeAt = deadline ? std::min(*deadline, idleCheck) : idleCheck;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(wakeAt - Clock::now()).count();
+        if (!pumpDisplay(static_cast<int>(std::clamp<qint64>(left, 0, 60'000)))) {
             return;
         }
         const Clock::time_point now = Clock::now();
+        if (!checkIdle(now)) {
+            return;
+        }
         if (deadline && now >= *deadline) {
             const std::vector<Client*> clients = m_clients;
             for (Client* client : clients) {
@@ -234,11 +245,50 @@ void WaylandConnection::serve()
     }
 }
 
+WaylandConnection::Clock::time_point WaylandConnection::nextIdleCheck() const
+{
+    return m_ping != nullptr ? m_pingSentAt + m_timing.answerWithin : m_heardAt + m_timing.idleCheck;
+}
+
+bool WaylandConnection::checkIdle(Clock::time_point now)
+{
+    if (m_ping == nullptr) {
+        if (now - m_heardAt >= m_timing.idleCheck) {
+            // Sent with the next flush, at the top of the next turn.
+            m_ping = wl_display_sync(m_display);
+            static const wl_callback_listener listener {
+                [](void* data, wl_callback*, uint32_t) { static_cast<WaylandConnection*>(data)->dropPing(); }};
+            wl_callback_add_listener(m_ping, &listener, this);
+            m_pingSentAt = now;
+        }
+        return true;
+    }
+    if (now - m_pingSentAt < m_timing.answerWithin) {
+        return true;
+    }
+    if (!m_lost.exchange(true)) {
+        logger().error(QStringLiteral("the Wayland connection no longer answers: the compositor left a sync "
+                                      "unanswered for %1 ms (it stops sending to a client that fell behind its "
+                                      "events)")
+                           .arg(m_timing.answerWithin.count()));
+    }
+    return false;
+}
+
+void WaylandConnection::dropPing()
+{
+    if (m_ping != nullptr) {
+        wl_callback_destroy(m_ping);
+        m_ping = nullptr;
+    }
+}
+
 void WaylandConnection::disconnect()
 {
     if (m_display == nullptr) {
         return;
     }
+    dropPing();
     if (!m_lost) {
         wl_display_flush(m_display);
     }
@@ -315,6 +365,7 @@ bool WaylandConnection::pumpDisplay(int timeoutMs)
             noteLost();
             return false;
         }
+        m_heardAt = Clock::now();
     } else {
         wl_display_cancel_read(m_display);
         if ((displayEvents & (POLLERR | POLLHUP | POLLNVAL)) != 0) {
@@ -364,7 +415,18 @@ void WaylandConnection::noteLost()
                            .arg(id));
         return;
     }
-    logger().error(QStringLiteral("the Wayland connection was lost: %1").arg(errnoText(error != 0 ? error : errno)));
+    const QString reason = errnoText(error != 0 ? error : errno);
+    if (m_ping != nullptr) {
+        // Our idle check's sync made the compositor close a connection it had stopped serving.
+        logger().error(
+            QStringLiteral("the Wayland connection was lost: %1, at the sync sent after %2 ms without an "
+                           "event (the compositor had stopped sending to us, as it does to a client that "
+                           "fell behind its events)")
+                .arg(reason)
+                .arg(std::chrono::duration_cast<std::chrono::milliseconds>(m_pingSentAt - m_heardAt).count()));
+        return;
+    }
+    logger().error(QStringLiteral("the Wayland connection was lost: %1").arg(reason));
 }
 
 void WaylandConnection::runPosted()

@@ -17,12 +17,20 @@
 #include <thread>
 #include <vector>
 
+struct wl_callback;
 struct wl_display;
 struct wl_interface;
 struct wl_proxy;
 struct wl_registry;
 
 namespace tovanel {
+
+// How quickly a Wayland connection that no longer answers is found: after this long without an event a sync is sent,
+// and a sync not answered within answerWithin makes the connection lost. Found within both together while idle.
+struct WaylandIdleCheck {
+    std::chrono::milliseconds idleCheck {750};
+    std::chrono::milliseconds answerWithin {1000};
+};
 
 // Tovanel's own connection to the Wayland compositor, served by a thread of its own.
 //
@@ -35,10 +43,16 @@ namespace tovanel {
 // A connection that breaks once open (a compositor drops a client that falls behind its events, or one it found at
 // fault) is logged with its reason at once; the clients' objects go (detaching) and the thread connects again after
 // a growing pause (reconnectDelay), then gives every client its objects anew (attached). Work posted meanwhile runs
-// against clients without objects, which refuse it as they do without a compositor.
+// against clients without objects, which refuse it as they do without a compositor (or keep it for the next one).
+//
+// A compositor may also stop sending to a client whose socket fell behind (sway, on an offer of many thousand
+// types) and close it only when that client next sends a request: a client that only listens would wait forever.
+// So while no event came for a moment (WaylandIdleCheck) the thread asks for a sync, which every compositor must
+// answer; a connection that does not answer it within its limit is taken as lost, like a broken one.
 class WaylandConnection {
 public:
     using Clock = std::chrono::steady_clock;
+    using Timing = WaylandIdleCheck;
 
     // What runs on the connection's thread.
     class Client {
@@ -55,7 +69,7 @@ public:
 
     // Connects to the compositor (WAYLAND_DISPLAY when the name is empty; a name may be a path) and waits up to
     // `timeoutMs` for its globals. Check isOpen().
-    explicit WaylandConnection(const QByteArray& displayName = {}, int timeoutMs = 2000);
+    explicit WaylandConnection(const QByteArray& displayName = {}, int timeoutMs = 2000, Timing timing = {});
     ~WaylandConnection();
     WaylandConnection(const WaylandConnection&) = delete;
     WaylandConnection& operator=(const WaylandConnection&) = delete;
@@ -115,11 +129,17 @@ private:
     bool pumpDisplay(int timeoutMs);
     void detachAll();
     void noteLost();
+    // The idle check: when it is due next, and what it does then (false: the connection no longer answers).
+    Clock::time_point nextIdleCheck() const;
+    bool checkIdle(Clock::time_point now);
+    void dropPing();
 
     static void onGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t version);
     static void onGlobalRemove(void* data, wl_registry* registry, uint32_t name);
 
     QByteArray m_displayName;
+    Timing m_timing;
+    int m_connectTimeoutMs;
     wl_display* m_display = nullptr;
     wl_registry* m_registry = nullptr;
     QList<WaylandGlobal> m_globals;
@@ -143,6 +163,10 @@ private:
     // While lost: the clients' objects are gone, and attached() waits for the next connection.
     bool m_suspended = false;
     std::vector<Watch> m_watches;
+    // When the compositor last sent anything, and the sync of the idle check waiting for its answer.
+    Clock::time_point m_heardAt;
+    wl_callback* m_ping = nullptr;
+    Clock::time_point m_pingSentAt;
 };
 
 } // namespace tovanel

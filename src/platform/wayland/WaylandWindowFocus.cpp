@@ -70,6 +70,17 @@ void WaylandWindowFocus::setKeptAbove(quint64 window, bool above)
     m_xwayland.setKeptAbove(window, above);
 }
 
+std::optional<bool> WaylandWindowFocus::ownWindowHasKeyboard(quint64 window) const
+{
+    const std::optional<RunningApplication> front = m_frontmost.frontmost();
+    return front && front->window == window;
+}
+
+void WaylandWindowFocus::mapAgain(quint64 window)
+{
+    m_xwayland.mapAgain(window);
+}
+
 bool WaylandWindowFocus::hasTerminated(const RunningApplication& application) const
 {
     // A native application tells no process: taken as running, as on X11 for a process we cannot see.

@@ -21,6 +21,10 @@ public:
     void placeOnAllDesktops(quint64 window) override;
     void setKeptAbove(quint64 window, bool above) override;
     bool hasTerminated(const RunningApplication& application) const override;
+    // The compositor's word: XWayland names our window active only once the compositor gave it the keyboard, while Qt
+    // may count it focused on its own.
+    std::optional<bool> ownWindowHasKeyboard(quint64 window) const override;
+    void mapAgain(quint64 window) override;
 
 private:
     WindowFocus& m_xwayland;

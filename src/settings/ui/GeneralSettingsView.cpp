@@ -3,8 +3,8 @@
 #include "core/WebSearch.h"
 #include "settings/AppSettings.h"
 #include "settings/GeneralSettingsRules.h"
+#include "settings/LaunchAtLoginNote.h"
 #include "settings/RawValueEnum.h"
-#include "settings/XdgAutostartLoginItem.h"
 #include "settings/ui/SettingRow.h"
 #include "settings/ui/SettingsInk.h"
 #include "settings/ui/SettingsPicker.h"
@@ -330,16 +330,11 @@ QWidget* GeneralSettingsView::buildLaunchBehavior()
     section->addRow(m_followApp, false);
 
     //: General settings: subtitle of the start-at-login switch
-    QString loginSubtitle = tr("Start Tovanel automatically when you log in.");
-    if (!XdgAutostartLoginItem::sessionStartsEntries(QProcessEnvironment::systemEnvironment())) {
-        //: General settings: subtitle of the start-at-login switch on sway and the other wlroots compositors, which
-        //: do not start XDG autostart entries; keep “exec tovanel” verbatim
-        loginSubtitle = tr("Your compositor does not start autostart entries: add “exec tovanel” to its "
-                           "configuration instead.");
-    }
+    const QString loginSubtitle = tr("Start Tovanel automatically when you log in.");
     section->addRow(new SettingRow(
         //: General settings: row title of the start-at-login switch
-        tr("Launch at login"), loginSubtitle,
+        tr("Launch at login"),
+        launchAtLoginCompositorNote(QProcessEnvironment::systemEnvironment()).value_or(loginSubtitle),
         toggle(&AppSettings::launchAtLogin, &AppSettings::setLaunchAtLogin, &AppSettings::launchAtLoginChanged,
             QStringLiteral("settings.launchAtLoginToggle"))));
 

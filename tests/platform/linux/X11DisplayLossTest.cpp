@@ -15,6 +15,7 @@
 #include <X11/Xlib.h>
 #include <atomic>
 #include <cstdio>
+#include <mutex>
 #include <thread>
 // clang-format on
 
@@ -99,7 +100,8 @@ TEST(X11DisplayLoss, AServerGoingAwayIsReportedOnceAndEndsNeitherTheProcessNorTh
         EXPECT_FALSE(frontmost.isConnected());
     }
     X11DisplayLoss::setHandler({});
-    EXPECT_EQ(reports.load(), 1);
+    // Told once in the log; the handler hears each connection that met it (it keeps each thread out of Xlib).
+    EXPECT_GE(reports.load(), 1);
     EXPECT_EQ(logs.messages(QStringLiteral("x11")),
         QStringList {
             QStringLiteral("The X display is gone (closed, or the session ended): saving the history and quitting")});
@@ -138,6 +140,59 @@ TEST(X11DisplayLoss, ADisplayLostInsideARequestOnOneThreadClosesOnAnother)
     XCloseDisplay(display);
     closed = true;
     watchdog.join();
+}
+
+// The loss met by a second thread after a first one reported it: the second runs the handler too. The main thread
+// that meets it inside the toolkit's Xlib call must end there, and went on into a crash when one of our own
+// connections had been first.
+TEST(X11DisplayLoss, EveryThreadThatMeetsTheLossRunsTheHandlerThoughTheLogTellsItOnce)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
+        GTEST_SKIP() << "needs Xvfb";
+    }
+    ThrowAwayServer server;
+    XInitThreads();
+    Display* first = XOpenDisplay(server.display().toLatin1().constData());
+    Display* second = XOpenDisplay(server.display().toLatin1().constData());
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    X11DisplayLoss::watch(first);
+    X11DisplayLoss::watch(second);
+    std::mutex mutex;
+    QList<std::thread::id> threads;
+    X11DisplayLoss::setHandler([&] {
+        std::lock_guard lock(mutex);
+        threads.append(std::this_thread::get_id());
+    });
+    testing::LogCapture logs(testing::LogCapture::Stderr::Silence);
+    ASSERT_TRUE(server.stop());
+
+    // One after the other, the first kept alive meanwhile so that the two have different ids.
+    std::atomic<bool> firstMet {false};
+    std::atomic<bool> secondMet {false};
+    std::thread::id firstThread;
+    std::thread::id secondThread;
+    std::thread firstMeeting([&] {
+        firstThread = std::this_thread::get_id();
+        XSync(first, False);
+        firstMet = true;
+        while (!secondMet.load()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    ASSERT_TRUE(waitUntil([&] { return firstMet.load(); }, 10000));
+    std::thread([&] {
+        secondThread = std::this_thread::get_id();
+        XSync(second, False);
+    }).join();
+    secondMet = true;
+    firstMeeting.join();
+    X11DisplayLoss::setHandler({});
+    EXPECT_TRUE(threads.contains(firstThread));
+    EXPECT_TRUE(threads.contains(secondThread)) << "the second thread to meet the loss went back into Xlib";
+    EXPECT_LE(logs.messages(QStringLiteral("x11")).size(), 1) << "noted once per process (maybe by a test above)";
+    XCloseDisplay(first);
+    XCloseDisplay(second);
 }
 
 } // namespace

@@ -601,12 +601,35 @@ void FakeCompositor::dropClients()
     });
 }
 
+void FakeCompositor::freeze(int ms)
+{
+    {
+        std::lock_guard lock(m_state->mutex);
+        m_state->tasks.push_back([ms] { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); });
+    }
+    eventfd_write(m_state->taskFd, 1);
+}
+
 void FakeCompositor::offerCopy(const QList<Offer>& offers)
 {
     run([this, offers] {
         m_state->cancelClientSource();
         m_state->foreignCopy = offers;
         m_state->announceSelectionEverywhere();
+    });
+}
+
+void FakeCompositor::offerCopyToAClientFallingBehind(
+    const QList<Offer>& offers, const std::function<void()>& keepClientBusy)
+{
+    keepClientBusy();
+    run([this, offers] {
+        m_state->cancelClientSource();
+        m_state->foreignCopy = offers;
+        m_state->announceSelectionEverywhere();
+        // The client catches up with its socket meanwhile: the flush after this task then succeeds, and nothing
+        // watches the failed client until it speaks.
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
     });
 }
 

@@ -60,6 +60,11 @@ public:
     // Another client's copy becomes the selection (none: the selection empties). Our client's source, if it held the
     // selection, is cancelled first, as a compositor does.
     void offerCopy(const QList<Offer>& offers);
+    // The same, as sway meets a client that falls behind an offer of many types: the compositor writes the offer
+    // while the client is busy for `clientBusyMs` (its socket fills, and libwayland marks the client failed and sends
+    // it nothing more), and flushes what it kept only once the client read the rest. It then closes the client only
+    // when that client sends its next request.
+    void offerCopyToAClientFallingBehind(const QList<Offer>& offers, const std::function<void()>& keepClientBusy);
     void clearSelection();
     // The types our client's source offers while it holds the selection; absent when another holds it.
     std::optional<QStringList> clientSelectionTypes() const;
@@ -89,6 +94,8 @@ public:
 
     // Ends the connection of every client, as a compositor drops a client that fell behind its events.
     void dropClients();
+    // The compositor answers nothing for this long (a hung compositor), from now on; returns at once.
+    void freeze(int ms);
 
     // Runs on the compositor's thread and waits for it: for the helpers above and the waits of the tests.
     void run(const std::function<void()>& work) const;

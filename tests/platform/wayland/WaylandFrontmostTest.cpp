@@ -128,6 +128,31 @@ TEST_F(WaylandFrontmostTest, TheToplevelsAreFollowedAgainOnANewConnection)
     EXPECT_TRUE(frontIs(QStringLiteral("org.example.Legacy")));
 }
 
+// The paste's target is remembered by its window: a connection made again (sway drops a client that fell behind an
+// offer) tells the same window anew, which keeps the number it had.
+TEST_F(WaylandFrontmostTest, AWindowRememberedBeforeAReconnectionIsActivatedAfterIt)
+{
+    XWaylandFocusStandIn xfocus;
+    WaylandWindowFocus focus(xfocus, *frontmost);
+    const int editor = compositor->addToplevel(QStringLiteral("org.example.Editor"), true);
+    ASSERT_TRUE(frontIs(QStringLiteral("org.example.Editor")));
+    const RunningApplication target = *frontmost->frontmost();
+    const int terminal = compositor->addToplevel(QStringLiteral("foot"), true);
+    ASSERT_TRUE(frontIs(QStringLiteral("foot")));
+
+    compositor->dropClients();
+    ASSERT_TRUE(testing::waitUntil([&] { return connection->lost(); }, 5000));
+    // Asked while the connection is made again, before it told its toplevels.
+    std::optional<bool> verified;
+    focus.activate(target.window, 0, [&](bool done) { verified = done; });
+    ASSERT_TRUE(testing::waitUntil([&] { return verified.has_value(); }, 5000));
+    EXPECT_TRUE(*verified);
+    EXPECT_EQ(compositor->activationRequests(), QList<int> {editor});
+    EXPECT_TRUE(frontIs(QStringLiteral("org.example.Editor")));
+    EXPECT_EQ(frontmost->frontmost()->window, target.window);
+    Q_UNUSED(terminal);
+}
+
 TEST_F(WaylandFrontmostTest, TheActivatedNativeWindowNamesTheApplicationThroughItsDesktopEntry)
 {
     struct Case {

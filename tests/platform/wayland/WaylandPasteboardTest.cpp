@@ -153,14 +153,17 @@ TEST_P(WaylandPasteboardTest, ADroppedConnectionIsLoggedAndTheClipboardIsFollowe
     ASSERT_TRUE(testing::waitUntil([&] {
         return log.containsFragment(QStringLiteral("wayland"), QStringLiteral("lost"));
     })) << log.messages(QStringLiteral("wayland")).join('\n').toStdString();
-    // A write while it is lost (the next try comes after a pause) reaches no one, and must not make the copies of
-    // other clients after it look older than it.
+    // A write while it is lost (a paste; the next try comes after a pause) is made on the new connection, and does
+    // not make the copies of other clients after it look older than it.
     pasteboard->writeItems({{{QString(kString), "written while lost"}}});
     ASSERT_TRUE(testing::waitUntil(
         [&] { return connection->reconnections() == 1 && pasteboard->isConnected() && compositor->dataDevices() == 2; },
         10000))
         << log.messages(QStringLiteral("wayland")).join('\n').toStdString();
     EXPECT_FALSE(connection->lost());
+    ASSERT_TRUE(testing::waitUntil([&] { return compositor->clientSelectionTypes().has_value(); }));
+    EXPECT_EQ(
+        compositor->readClientSelection(QStringLiteral("text/plain;charset=utf-8")), QByteArray("written while lost"));
 
     // Copies are seen again, and our own writes reach the other clients.
     compositor->offerCopy({{QStringLiteral("text/plain"), "after the drop"}});
@@ -169,6 +172,78 @@ TEST_P(WaylandPasteboardTest, ADroppedConnectionIsLoggedAndTheClipboardIsFollowe
     ASSERT_TRUE(testing::waitUntil([&] { return compositor->clientSelectionTypes().has_value(); }));
     EXPECT_EQ(compositor->readClientSelection(QStringLiteral("text/plain;charset=utf-8")),
         QByteArray("written after the drop"));
+}
+
+// The idle check: a connection the compositor no longer serves is found while nothing else happens on it.
+TEST_P(WaylandPasteboardTest, AConnectionThatNoLongerAnswersIsFoundWithinTwoSecondsAndMadeAgain)
+{
+    testing::LogCapture log(testing::LogCapture::Stderr::Silence);
+    start();
+    compositor->offerCopy({{QStringLiteral("text/plain"), "before the large offer"}});
+    ASSERT_TRUE(shows("before the large offer"));
+
+    // An offer of more types than the socket holds: libwayland's server marks the client failed and sends it nothing
+    // more, and closes it only at its next request, as sway does.
+    QList<Offer> large;
+    for (int index = 0; index < 10000; ++index) {
+        large.append({QStringLiteral("application/x-many-types-%1").arg(index), "x"});
+    }
+    const auto offered = std::chrono::steady_clock::now();
+    compositor->offerCopyToAClientFallingBehind(large, [&] { connection->post([] { QThread::msleep(200); }); });
+    ASSERT_TRUE(testing::waitUntil([&] { return connection->lost() || connection->reconnections() > 0; }, 5000))
+        << log.messages(QStringLiteral("wayland")).join('\n').toStdString();
+    EXPECT_LE(std::chrono::steady_clock::now() - offered, std::chrono::milliseconds(2000));
+    EXPECT_TRUE(log.containsFragment(QStringLiteral("wayland"), QStringLiteral("without an event")))
+        << log.messages(QStringLiteral("wayland")).join('\n').toStdString();
+
+    // The next copy replaces the large one, and is read on the connection made again.
+    compositor->offerCopy({{QStringLiteral("text/plain"), "after the large offer"}});
+    ASSERT_TRUE(testing::waitUntil(
+        [&] {
+            const Pasteboard::ReadResult read = pasteboard->itemData(0, QString(kString));
+            return read.ok() && read.value() == "after the large offer";
+        },
+        15000))
+        << log.messages(QStringLiteral("wayland")).join('\n').toStdString();
+
+    // A compositor that answers nothing at all (hung) is found the same way, by the sync it leaves unanswered.
+    const int before = connection->reconnections();
+    const auto frozen = std::chrono::steady_clock::now();
+    compositor->freeze(4000);
+    ASSERT_TRUE(testing::waitUntil([&] { return connection->lost(); }, 5000));
+    EXPECT_LE(std::chrono::steady_clock::now() - frozen, std::chrono::milliseconds(2200));
+    EXPECT_TRUE(log.containsFragment(QStringLiteral("wayland"), QStringLiteral("no longer answers")))
+        << log.messages(QStringLiteral("wayland")).join('\n').toStdString();
+    EXPECT_TRUE(
+        testing::waitUntil([&] { return connection->reconnections() > before && pasteboard->isConnected(); }, 15000))
+        << log.messages(QStringLiteral("wayland")).join('\n').toStdString();
+}
+
+TEST_P(WaylandPasteboardTest, TheSelectionFoundOnANewConnectionIsANewCopyOnlyIfItChanged)
+{
+    testing::LogCapture log(testing::LogCapture::Stderr::Silence);
+    start();
+    compositor->offerCopy({{QStringLiteral("text/plain"), "the same copy"}});
+    ASSERT_TRUE(shows("the same copy"));
+    const qint64 shown = pasteboard->changeCount();
+
+    // Dropped and made again with the same owner's selection: read again, but no new copy.
+    compositor->dropClients();
+    ASSERT_TRUE(testing::waitUntil(
+        [&] { return connection->reconnections() == 1 && pasteboard->isConnected() && compositor->dataDevices() == 2; },
+        10000));
+    ASSERT_TRUE(testing::waitUntil([&] { return compositor->receivedRequests().size() >= 2; }));
+    QThread::msleep(200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pasteboard->changeCount(), shown);
+    EXPECT_TRUE(shows("the same copy"));
+
+    // Another copy made while the connection was lost is one.
+    compositor->dropClients();
+    ASSERT_TRUE(testing::waitUntil([&] { return connection->lost(); }, 5000));
+    compositor->offerCopy({{QStringLiteral("text/plain"), "copied while lost"}});
+    ASSERT_TRUE(shows("copied while lost"));
+    EXPECT_GT(pasteboard->changeCount(), shown);
 }
 
 TEST_P(WaylandPasteboardTest, AWriteOverOurOwnEarlierOneNeverEmptiesTheClipboardBetween)

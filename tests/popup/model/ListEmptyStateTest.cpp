@@ -48,6 +48,16 @@ TEST(ListEmptyStateTest, ContentTable)
                 "Copy anything — text, a link, an image — then open Tovanel from the menu bar to find it here."),
             std::nullopt}});
 
+    // A Wayland desktop hears the hot key only over X11 windows: the command bound to a key is the way in, kept on one
+    // line.
+    ListEmptyStateInputs wayland = empty;
+    wayland.toggleCommand = QStringLiteral("tovanel --toggle");
+    cases.append({"empty history, hot key heard only over X11 windows", wayland,
+        {QStringLiteral("tray"), std::nullopt, QStringLiteral("Your clipboard history is empty"),
+            QStringLiteral("Copy anything — text, a link, an image — then run “tovanel\u00A0-\u2060-\u2060toggle” to "
+                           "find it here: bind it to a key in your desktop’s keyboard settings."),
+            std::nullopt}});
+
     // The keyring gave no keys: nothing of this run is saved, and the empty history says so.
     ListEmptyStateInputs inMemory = empty;
     inMemory.historyInMemoryOnly = true;
@@ -150,4 +160,12 @@ TEST(ListEmptyStateTest, TheHotKeyIsNamedOnlyWhenSetAndAvailable)
     EXPECT_EQ(emptyStateHotKeyText(
                   {9, HotKeyCombo::kCommand | HotKeyCombo::kShift | HotKeyCombo::kControl, QStringLiteral("V")}, false),
         QStringLiteral("Ctrl+Shift+Super+V"));
+}
+
+TEST(ListEmptyStateTest, TheToggleCommandIsNamedOnlyWhereNoPortalCarriesTheHotKeyOnWayland)
+{
+    const QString command = QStringLiteral("tovanel --toggle");
+    EXPECT_EQ(emptyStateToggleCommand({HotKeyRoute::Kind::x11, QString()}), std::nullopt);
+    EXPECT_EQ(emptyStateToggleCommand({HotKeyRoute::Kind::portal, command}), std::nullopt);
+    EXPECT_EQ(emptyStateToggleCommand({HotKeyRoute::Kind::xwaylandOnly, command}), command);
 }

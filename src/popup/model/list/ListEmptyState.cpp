@@ -52,6 +52,14 @@ QString titleFor(const ListEmptyStateInputs& in)
     return Tr::tr("No %1 yet", "Empty list title under a type filter").arg(kind);
 }
 
+// A command as the user types it, never broken over two lines: no break at its spaces or after its hyphens.
+QString keptOnOneLine(QString command)
+{
+    command.replace(QLatin1Char(' '), QChar(0x00A0));
+    command.replace(QLatin1Char('-'), QStringLiteral("-\u2060"));
+    return command;
+}
+
 QString hintFor(const ListEmptyStateInputs& in)
 {
     const bool all = in.filter.isAll();
@@ -67,6 +75,12 @@ QString hintFor(const ListEmptyStateInputs& in)
         return rule;
     if (all && in.historyInMemoryOnly && in.totalCount == 0)
         return historyInMemoryOnlyText();
+    if (all && in.toggleCommand)
+        return Tr::tr("Copy anything — text, a link, an image — then run “%1” to find it here: bind it to a key in "
+                      "your desktop’s keyboard settings.",
+            "Empty history hint on a Wayland desktop whose hot key is heard only over X11 windows; %1 is the command "
+            "that opens Tovanel, keep it verbatim")
+            .arg(keptOnOneLine(*in.toggleCommand));
     if (all && in.hotKeyText)
         return Tr::tr("Copy anything — text, a link, an image — then press %1 to find it here.",
             "Empty history hint naming the global hot key")
@@ -107,6 +121,13 @@ std::optional<QString> emptyStateHotKeyText(const HotKeyCombo& combo, bool hotKe
     if (combo.isEmpty() || hotKeyUnavailable)
         return std::nullopt;
     return displayKeyText(combo.displayGlyphs().join(QString()));
+}
+
+std::optional<QString> emptyStateToggleCommand(const HotKeyRoute& route)
+{
+    if (route.kind != HotKeyRoute::Kind::xwaylandOnly || route.toggleCommand.isEmpty())
+        return std::nullopt;
+    return route.toggleCommand;
 }
 
 } // namespace tovanel

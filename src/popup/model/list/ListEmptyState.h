@@ -3,6 +3,7 @@
 #include "core/ClipboardFilter.h"
 #include "core/keys/HotKeyCombo.h"
 #include "core/rules/CollectionKind.h"
+#include "settings/HotKeyRoute.h"
 
 #include <QColor>
 #include <QString>
@@ -29,6 +30,9 @@ struct ListEmptyStateInputs {
     qint64 totalCount = 0;
     // The global hot key as users read it; nothing when none is set or it is unavailable (see emptyStateHotKeyText).
     std::optional<QString> hotKeyText;
+    // The command to bind where the hot key is heard only over some windows (see emptyStateToggleCommand): named
+    // instead of the hot key.
+    std::optional<QString> toggleCommand;
     // The key store gave no keys: nothing of this run's history is saved.
     bool historyInMemoryOnly = false;
 };
@@ -54,5 +58,10 @@ QString historyInMemoryOnlyText();
 // unavailable (another program holds it), so the hint sends the user to the tray icon instead of a key that does
 // nothing.
 std::optional<QString> emptyStateHotKeyText(const HotKeyCombo& combo, bool hotKeyUnavailable);
+
+// The command the empty history names instead of the hot key on a Wayland desktop without a shortcuts portal to carry
+// it, where the key is heard only while an X11 window has the keyboard: the popup opens over every window through the
+// command bound to a key in the desktop's own settings. Nothing elsewhere (X11, or the portal carries the key).
+std::optional<QString> emptyStateToggleCommand(const HotKeyRoute& route);
 
 } // namespace tovanel

@@ -95,6 +95,7 @@ void HistoryList::follow(AppSettings* settings)
             in.totalCount = model.results().totalEntryCount();
             if (m_settings) {
                 in.hotKeyText = emptyStateHotKeyText(m_settings->hotKeyCombo(), m_settings->hotKeyUnavailable());
+                in.toggleCommand = emptyStateToggleCommand(m_settings->hotKeyRoute());
                 in.historyInMemoryOnly = m_settings->historyInMemoryOnly();
             }
             return in;
@@ -129,11 +130,12 @@ void HistoryList::follow(AppSettings* settings)
         connect(&model->marks(), &MarksModel::markedIDsChanged, this, &HistoryList::scheduleRefresh);
     }
     if (m_settings) {
-        for (const auto signal : {&AppSettings::blurSensitiveChanged, &AppSettings::blurSensitiveLinksChanged,
-                 &AppSettings::largeImageThumbnailsInAllTypesChanged, &AppSettings::hideTypeIconsChanged,
-                 &AppSettings::showCollectionMarkersChanged, &AppSettings::listTextWeightChanged,
-                 &AppSettings::hotKeyCodeChanged, &AppSettings::hotKeyModifiersChanged,
-                 &AppSettings::hotKeyLabelChanged, &AppSettings::hotKeyUnavailableChanged})
+        for (const auto signal :
+            {&AppSettings::blurSensitiveChanged, &AppSettings::blurSensitiveLinksChanged,
+                &AppSettings::largeImageThumbnailsInAllTypesChanged, &AppSettings::hideTypeIconsChanged,
+                &AppSettings::showCollectionMarkersChanged, &AppSettings::listTextWeightChanged,
+                &AppSettings::hotKeyCodeChanged, &AppSettings::hotKeyModifiersChanged, &AppSettings::hotKeyLabelChanged,
+                &AppSettings::hotKeyUnavailableChanged, &AppSettings::hotKeyRouteChanged})
             connect(m_settings, signal, this, &HistoryList::scheduleRefresh);
     }
     refreshNow();
