@@ -157,7 +157,7 @@ MenuBarController::MenuBarController(Services services, QObject* parent)
                 return;
             if (PopupModel* model = self->m_popupHost->existingPopupModel()) {
                 model->notes().commitInlineNoteEdit(true);
-                model->notes().flushPendingDetailEdits();
+                model->notes().flushPendingDetailEdits(PopupNotes::FlushWrites::synchronously);
             }
         });
 
@@ -708,7 +708,7 @@ void MenuBarController::shutdown()
     QList<PendingEditRecovery::Edit> staged;
     if (PopupModel* model = m_popupHost->existingPopupModel()) {
         model->notes().commitInlineNoteEdit(true);
-        model->notes().flushPendingDetailEdits();
+        model->notes().flushPendingDetailEdits(PopupNotes::FlushWrites::synchronously);
         staged = model->notes().pendingRecoveryEdits();
     }
     m_storage->writeOutForQuit(staged);

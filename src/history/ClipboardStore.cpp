@@ -792,7 +792,8 @@ void ClipboardStore::clearUndoStack()
 
 // --- Edits ---
 
-bool ClipboardStore::setNote(const QUuid& id, const std::optional<QString>& note, bool synchronously)
+bool ClipboardStore::setNote(
+    const QUuid& id, const std::optional<QString>& note, bool synchronously, WriteSettled settled)
 {
     const qsizetype index = indexOfID(id);
     if (index < 0) {
@@ -812,12 +813,13 @@ bool ClipboardStore::setNote(const QUuid& id, const std::optional<QString>& note
         scheduleSave();
         return written;
     }
-    m_writeThrough.queueNote(id, normalized);
+    m_writeThrough.queueNote(id, normalized, std::move(settled));
     scheduleSave();
     return true;
 }
 
-bool ClipboardStore::setOCRText(const QUuid& id, const std::optional<QString>& text, bool synchronously)
+bool ClipboardStore::setOCRText(
+    const QUuid& id, const std::optional<QString>& text, bool synchronously, WriteSettled settled)
 {
     const qsizetype index = indexOfID(id);
     if (index < 0) {
@@ -831,12 +833,12 @@ bool ClipboardStore::setOCRText(const QUuid& id, const std::optional<QString>& t
         scheduleSave();
         return written;
     }
-    m_writeThrough.queueOCRText(id, text, confidence);
+    m_writeThrough.queueOCRText(id, text, confidence, std::move(settled));
     scheduleSave();
     return true;
 }
 
-bool ClipboardStore::editContent(const QUuid& id, const QString& text, bool synchronously)
+bool ClipboardStore::editContent(const QUuid& id, const QString& text, bool synchronously, WriteSettled settled)
 {
     const qsizetype index = indexOfID(id);
     if (index < 0) {
@@ -885,17 +887,18 @@ bool ClipboardStore::editContent(const QUuid& id, const QString& text, bool sync
             m_writeThrough.queueBlobDeletes({dropped});
         }
     }
-    const bool persisted = persistContent(edited, classified.text, synchronously);
+    const bool persisted = persistContent(edited, classified.text, synchronously, std::move(settled));
     scheduleSave();
     return persisted;
 }
 
-bool ClipboardStore::persistContent(const ClipboardEntry& entry, bool synchronously)
+bool ClipboardStore::persistContent(const ClipboardEntry& entry, bool synchronously, WriteSettled settled)
 {
-    return persistContent(entry, entry.text.toString(), synchronously);
+    return persistContent(entry, entry.text.toString(), synchronously, std::move(settled));
 }
 
-bool ClipboardStore::persistContent(const ClipboardEntry& entry, const QString& text, bool synchronously)
+bool ClipboardStore::persistContent(
+    const ClipboardEntry& entry, const QString& text, bool synchronously, WriteSettled settled)
 {
     ClassifiedContent content;
     content.kind = entry.kind;
@@ -918,7 +921,31 @@ bool ClipboardStore::persistContent(const ClipboardEntry& entry, const QString& 
     if (synchronously && inDatabaseMode()) {
         return m_writeThrough.commitContent(entry.id, edit);
     }
-    m_writeThrough.queueContent(entry.id, edit);
+    m_writeThrough.queueContent(entry.id, edit, std::move(settled));
+    return true;
+}
+
+bool ClipboardStore::requeueFieldWrite(EditedField field, const QUuid& id, WriteSettled settled)
+{
+    if (!inDatabaseMode()) {
+        return false;
+    }
+    const qsizetype index = indexOfID(id);
+    if (index < 0) {
+        return false;
+    }
+    const ClipboardEntry& entry = m_entries[index];
+    switch (field) {
+    case EditedField::Note:
+        m_writeThrough.queueNote(id, entry.note, std::move(settled));
+        break;
+    case EditedField::OCRText:
+        m_writeThrough.queueOCRText(id, entry.ocrText, entry.ocrConfidence, std::move(settled));
+        break;
+    case EditedField::Content:
+        persistContent(entry, false, std::move(settled));
+        break;
+    }
     return true;
 }
 

@@ -164,12 +164,23 @@ public:
     void abandonLoadedHistory() { m_completion.finish(); }
 
     // --- Edits ---
-    bool setNote(const QUuid& id, const std::optional<QString>& note, bool synchronously);
-    bool editContent(const QUuid& id, const QString& text, bool synchronously);
-    bool setOCRText(const QUuid& id, const std::optional<QString>& text, bool synchronously);
+    // A write that is not synchronous is queued (database mode); `settled` hears how it ended (see
+    // HistoryWriteThrough::WriteSettled), and nothing when no write was queued.
+    using WriteSettled = HistoryWriteThrough::WriteSettled;
+    using EditedField = HistoryWriteThrough::EditedField;
+    bool setNote(const QUuid& id, const std::optional<QString>& note, bool synchronously, WriteSettled settled = {});
+    bool editContent(const QUuid& id, const QString& text, bool synchronously, WriteSettled settled = {});
+    bool setOCRText(const QUuid& id, const std::optional<QString>& text, bool synchronously, WriteSettled settled = {});
     bool commitNoteNow(const QUuid& id);
     bool commitOCRTextNow(const QUuid& id);
     bool commitContentNow(const QUuid& id);
+    // Whether the newest database write of the item's field failed.
+    bool newestFieldWriteFailed(EditedField field, const QUuid& id) const
+    {
+        return m_writeThrough.newestWriteFailed(field, id);
+    }
+    // Queues a write of the item's value of the field as it stands; false when there is no such item or no database.
+    bool requeueFieldWrite(EditedField field, const QUuid& id, WriteSettled settled);
     std::optional<PendingEditRecovery::Edit> recoveryEdit(const QUuid& id, PendingEditRecovery::Field field) const;
     // The journal replay of start-up: each edit whose item exists is applied with a synchronous write; returns those
     // whose write failed, in order.
@@ -231,8 +242,9 @@ private:
     void mergeDeleted(const ClipboardEntry& deleted, qsizetype existingIndex);
     // Writes the item's text and what was derived from it; `text` is the item's text as UTF-16, which a caller that
     // holds it passes so that a text of megabytes is not widened from the compact form again.
-    bool persistContent(const ClipboardEntry& entry, bool synchronously);
-    bool persistContent(const ClipboardEntry& entry, const QString& text, bool synchronously);
+    bool persistContent(const ClipboardEntry& entry, bool synchronously, WriteSettled settled = {});
+    bool persistContent(
+        const ClipboardEntry& entry, const QString& text, bool synchronously, WriteSettled settled = {});
     void scheduleSave() { m_writeThrough.scheduleSave(m_entries); }
     Timestamp now() const { return m_clock.now(); }
     bool inDatabaseMode() const { return m_writeThrough.inDatabaseMode(); }

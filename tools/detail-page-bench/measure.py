@@ -12,10 +12,10 @@ TOVANEL_DIAG=1 and TOVANEL_PERFLOG=1. In each launch the popup is shown by the h
   out of the editor and Escape out of the page; at the end of the last launch the stored text, copied from the list
   with Ctrl+C and read back through xclip, must be the generated text (history-fill --large-text-out) with each
   launch's seven letters after it (SHA-256; a history kept from an earlier run fails this);
-- the popup hidden by the hot key (what the page and the edit left behind must not be paid for here), and shown by it
-  again;
 - back, Up to the photograph and its page: the "detail" span to its first frame and to the "picture" mark, when the
   preview draws the photograph's own decoded picture (nothing of it is cached at first);
+- the popup hidden by the hot key (what the pages and the edit left behind must not be paid for here), and shown by it
+  again;
 - on a history of --grid-items items (history-fill keeps one image in two hundred), Ctrl+I for the images and Ctrl+G
   for the grid: the "grid" span to its first frame.
 
@@ -349,13 +349,6 @@ def measure_launch(arguments, environment, keys, source, run, figures, work):
                 step("edit: a letter typed", lambda: keys.tap(letter), settle=0.3)
             step("edit: editor left (Escape)", lambda: keys.tap("Escape"), settle=2.0)
         step("back to the list (text)", lambda: keys.tap("Escape"), settle=1.0)
-        # The popup put away by the hot key and shown again: what the page and the edit left behind must not be paid
-        # for at the hide or at the next show.
-        step("popup hidden (hot key)", keys.press, settle=2.0)
-        source.activate()
-        time.sleep(0.2)
-        step("popup shown again (hot key)", lambda: span(launch, "popup-show", "first-frame", keys.press,
-                                                         arguments.timeout), settle=1.0)
 
         # The photograph's page (the first row), nothing of it cached.
         step("Up", lambda: keys.tap("Up"))
@@ -365,6 +358,14 @@ def measure_launch(arguments, environment, keys, source, run, figures, work):
             figures.setdefault(("photo page", "picture drawn"), []).append(
                 span(launch, "detail", "picture", lambda: None, arguments.timeout, required=False))), settle=1.0)
         step("back to the list (photo)", lambda: keys.tap("Left"), settle=1.0)
+        # The popup put away by the hot key and shown again: what the pages and the edit left behind must not be paid
+        # for at the hide or at the next show. The photograph stays selected, whether the popup keeps its state or
+        # starts afresh (it is the newest row).
+        step("popup hidden (hot key)", keys.press, settle=2.0)
+        source.activate()
+        time.sleep(0.2)
+        step("popup shown again (hot key)", lambda: span(launch, "popup-show", "first-frame", keys.press,
+                                                         arguments.timeout), settle=1.0)
 
         figures.setdefault(("all steps", "longest ping wait"), []).append(pinger.longest_since(0))
         if arguments.edit and run == arguments.launches - 1:
