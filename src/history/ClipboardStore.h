@@ -6,6 +6,7 @@
 #include "history/HistoryBulkClear.h"
 #include "history/HistoryChangeLog.h"
 #include "history/HistoryCompletion.h"
+#include "history/HistoryIDIndex.h"
 #include "history/HistoryLimits.h"
 #include "history/HistoryUndoStack.h"
 #include "history/HistoryWriteThrough.h"
@@ -84,8 +85,8 @@ public:
     const QList<UndoRecord>& undoStack() const { return m_undo.records(); }
     const QStringList& pendingBlobDeletes() const { return m_writeThrough.pendingBlobDeletes(); }
 
-    // The item with that identifier (the first when two share it), through a position index rebuilt at most once
-    // per version and checked against the item it points to.
+    // The item with that identifier (the first when two share it), through a position index built off the GUI thread
+    // (see HistoryIDIndex).
     std::optional<ClipboardEntry> entryWithID(const QUuid& id) const;
     const ClipboardEntry* findEntry(const QUuid& id) const;
     // Whether an item with the identifier is in the list (a hash lookup, no walk).
@@ -150,6 +151,9 @@ public:
     void adoptLoadedEntries(QList<ClipboardEntry> entries);
 
     // --- The history's rows at start-up ---
+    // The index behind findEntry (for tests and benchmarks).
+    const HistoryIDIndex& idIndex() const { return m_idIndex; }
+
     // Whether the list holds every item of the history: not while the start-up is still reading its rows.
     bool historyComplete() const { return m_completion.isComplete(); }
     // Runs what needs the whole history (a search, a count, a backup, bulk removals, the popup) at once when the list
@@ -251,6 +255,7 @@ private:
 
     const Clock& m_clock;
     SharedEntryList m_entries;
+    HistoryIDIndex m_idIndex {m_entries};
     QHash<QUuid, int> m_idCounts;
     qint64 m_version = 0;
     HistoryChangeLog m_changeLog;
@@ -264,8 +269,6 @@ private:
     HistoryUndoStack m_undo;
     HistoryCompletion m_completion;
     QSet<QUuid> m_ocrUserEdited;
-    mutable qint64 m_entryIndexVersion = std::numeric_limits<qint64>::min();
-    mutable QHash<QUuid, qsizetype> m_entryIndex;
     std::function<void(const QUuid&)> m_invalidateRowLines;
     std::function<void()> m_removeAllRowLines;
     std::unique_ptr<HistoryLimits> m_limits;
