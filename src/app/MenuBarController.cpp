@@ -41,6 +41,7 @@
 #include "platform/WindowFocus.h"
 #include "platform/linux/DesktopEntryIndex.h"
 #include "platform/linux/DesktopOpener.h"
+#include "platform/linux/InputContextWarmup.h"
 #include "platform/linux/X11DisplayLoss.h"
 #include "popup/model/PopupModel.h"
 #include "popup/views/PopupPanel.h"
@@ -373,6 +374,9 @@ void MenuBarController::prewarmPopup()
     // The first search of a launch paid for what no earlier search had made ready (see warmFirstSearch).
     ConcurrentPool::shared().post(Priority::Utility,
         [items = m_storage->store().entries()] { HistorySearch::warmFirstSearch(items, CancellationToken()); });
+    // And the first key of a launch paid for the compose table (see InputContextWarmup), which can be read only once
+    // the search field has the keyboard.
+    warmInputContextAtFirstTextFocus();
     if (diagnosticsEnabled())
         log::Logger(QStringLiteral("popup")).notice(QStringLiteral("popup: prewarmed"));
 }
