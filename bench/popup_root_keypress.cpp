@@ -5,8 +5,8 @@
 //
 // BM_FirstKeyAfterNewHistory presses the key once after each new list (as the launch's adopted rows, or a restore,
 // give it), once the event loop and the pool have run (as the time from the rows to the user's first key lets
-// them): its lookups must not fill a position hash of the 100,000 items on the GUI thread (10 to 14 ms), which the
-// pool builds ahead. Target: within 1 ms of BM_DownKeyToMovedSelection. BM_PositionIndexBuild is that build on a
+// them), with the 1,001st row selected, which the key's state asks the history for: that lookup must not fill a
+// position hash of the 100,000 items on the GUI thread (10 to 14 ms), which the pool builds ahead. Target: within 1 ms of BM_DownKeyToMovedSelection. BM_PositionIndexBuild is that build on a
 // pool thread's terms (one thread, 100,000 items).
 
 #include "history/ClipboardStore.h"
@@ -111,9 +111,11 @@ void BM_FirstKeyAfterNewHistory(benchmark::State& state)
     for (auto _ : state) {
         // A new list of the same items: every position is to be found again.
         f.store.setEntries(SharedEntryList(list.toList()));
-        f.model.selection().selectFirstEntry();
         ConcurrentPool::shared().drain();
         drainMainThread();
+        QCoreApplication::processEvents();
+        // Below the first rows, where the key's state asks the history for the selected item.
+        f.model.selection().setSelectedID(list[1000].id);
         QCoreApplication::processEvents();
         const std::optional<QUuid> before = f.model.selection().selectedID();
         QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
