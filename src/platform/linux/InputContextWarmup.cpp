@@ -19,6 +19,8 @@ namespace tovanel {
 
 namespace {
 
+constexpr int kWarmDelayMs = 60;
+
 bool focusTakesText(QObject* focus)
 {
     if (!focus)
@@ -54,8 +56,9 @@ void warmInputContextAtFirstTextFocus()
     *connection = QObject::connect(qApp, &QGuiApplication::focusObjectChanged, qApp, [connection](QObject* focus) {
         if (!focusTakesText(focus))
             return;
-        // After the focus change has been handled everywhere, in a turn of its own.
-        QTimer::singleShot(0, qApp, [connection] {
+        // In a turn of its own once the window that took the keyboard has drawn its first frame (a show takes some
+        // 10 to 30 ms), and well before a person types into it.
+        QTimer::singleShot(kWarmDelayMs, qApp, [connection] {
             if (*connection && warmComposeContext()) {
                 QObject::disconnect(*connection);
                 *connection = {};
