@@ -6,8 +6,9 @@
 // BM_FirstKeyAfterNewHistory presses the key once after each new list (as the launch's adopted rows, or a restore,
 // give it), once the event loop and the pool have run (as the time from the rows to the user's first key lets
 // them), with the 1,001st row selected, which the key's state asks the history for: that lookup must not fill a
-// position hash of the 100,000 items on the GUI thread (10 to 14 ms), which the pool builds ahead. Target: within 1 ms of BM_DownKeyToMovedSelection. BM_PositionIndexBuild is that build on a
-// pool thread's terms (one thread, 100,000 items).
+// position hash of the 100,000 items on the GUI thread (10 to 14 ms), which the pool builds ahead. Target: within 1 ms
+// of BM_DownKeyToMovedSelection. BM_PositionIndexBuild is that build on a pool thread's terms (one thread, 100,000
+// items).
 
 #include "history/ClipboardStore.h"
 #include "history/HistoryIDIndex.h"
