@@ -5,6 +5,7 @@
 #include "detail/DetailStyle.h"
 #include "detail/FileClipCard.h"
 #include "detail/ImagePreview.h"
+#include "platform/ConcurrentPool.h"
 #include "ui/SystemSymbols.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
@@ -14,6 +15,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace tovanel {
 
@@ -145,7 +148,10 @@ void ClipPreview::restyleTextCard()
 
 void ClipPreview::update(const ClipPreviewInputs& inputs)
 {
-    m_inputs = inputs;
+    // The inputs replaced may hold the last reference to a text of megabytes (the draft of an edit just saved):
+    // freeing its pages took 20 ms of a 50 MB text's save. They are let go of on the pool.
+    ConcurrentPool::shared().post(
+        Priority::Utility, [released = std::exchange(m_inputs, inputs)] { Q_UNUSED(released); });
     if (m_textEditor) {
         m_textEditor->update(textEditorInputs(inputs));
         restyleTextCard();
