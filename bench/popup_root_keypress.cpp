@@ -2,8 +2,17 @@
 // panel's window, through the root view's key monitor (the key state taken afresh, the chord resolved against the
 // bindings, the pending search committed) to the model's moved selection. The list's repaint is not included: the
 // event loop runs between presses, outside the measured time. Counters: median_ms and max_ms.
+//
+// BM_FirstKeyAfterNewHistory presses the key once after each new list (as the launch's adopted rows, or a restore,
+// give it), once the event loop and the pool have run (as the time from the rows to the user's first key lets
+// them), with the 1,001st row selected, which the key's state asks the history for: that lookup must not fill a
+// position hash of the 100,000 items on the GUI thread (10 to 14 ms), which the pool builds ahead. Target: within 1 ms
+// of BM_DownKeyToMovedSelection. BM_PositionIndexBuild is that build on a pool thread's terms (one thread, 100,000
+// items).
 
 #include "history/ClipboardStore.h"
+#include "history/HistoryIDIndex.h"
+#include "platform/ConcurrentPool.h"
 #include "platform/HeapRelease.h"
 #include "platform/MainThread.h"
 #include "platform/testing/InMemoryUserDefaults.h"
@@ -95,9 +104,53 @@ void BM_DownKeyToMovedSelection(benchmark::State& state)
     state.counters["max_ms"] = milliseconds.back();
 }
 
+void BM_FirstKeyAfterNewHistory(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    const SharedEntryList list = f.store.entries();
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        // A new list of the same items: every position is to be found again.
+        f.store.setEntries(SharedEntryList(list.toList()));
+        ConcurrentPool::shared().drain();
+        drainMainThread();
+        QCoreApplication::processEvents();
+        // Below the first rows, where the key's state asks the history for the selected item.
+        f.model.selection().setSelectedID(list[1000].id);
+        QCoreApplication::processEvents();
+        const std::optional<QUuid> before = f.model.selection().selectedID();
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QElapsedTimer timer;
+        timer.start();
+        QApplication::sendEvent(f.panel->windowHandle(), &down);
+        const double elapsed = timer.nsecsElapsed() / 1e6;
+        if (f.model.selection().selectedID() == before)
+            state.SkipWithError("the selection did not move");
+        state.SetIterationTime(elapsed / 1000.0);
+        milliseconds.push_back(elapsed);
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(f.panel->windowHandle(), &up);
+        QCoreApplication::processEvents();
+    }
+    std::sort(milliseconds.begin(), milliseconds.end());
+    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["max_ms"] = milliseconds.back();
+}
+
+void BM_PositionIndexBuild(benchmark::State& state)
+{
+    const SharedEntryList& list = fixture().store.entries();
+    for (auto _ : state) {
+        HistoryIDIndex::Positions positions = HistoryIDIndex::positionsOf(list);
+        benchmark::DoNotOptimize(positions);
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_DownKeyToMovedSelection)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(500);
+BENCHMARK(BM_FirstKeyAfterNewHistory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_PositionIndexBuild)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char** argv)
 {

@@ -27,7 +27,7 @@ PACKAGES=(
   # toolchain (lld: the build links with it, far faster than GNU ld)
   build-essential cmake ninja-build ccache lld pkg-config clang-format git python3
   # libraries
-  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-svg-dev qt6-image-formats-plugins qt6-multimedia-dev libgl-dev
+  qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-svg-dev qt6-image-formats-plugins qt6-multimedia-dev libgl-dev
   libsodium-dev libssl-dev libicu-dev libtesseract-dev tesseract-ocr-eng
   libx11-dev libxfixes-dev libxtst-dev libxi-dev libxkbcommon-x11-dev libsecret-1-dev libsystemd-dev libfontconfig-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libpoppler-qt6-dev libheif-dev

@@ -42,6 +42,7 @@
 #include "platform/WindowFocus.h"
 #include "platform/linux/DesktopEntryIndex.h"
 #include "platform/linux/DesktopOpener.h"
+#include "platform/linux/InputContextWarmup.h"
 #include "popup/model/PopupModel.h"
 #include "popup/views/PopupPanel.h"
 #include "settings/AppSettings.h"
@@ -164,7 +165,7 @@ MenuBarController::MenuBarController(Services services, QObject* parent)
                 return;
             if (PopupModel* model = self->m_popupHost->existingPopupModel()) {
                 model->notes().commitInlineNoteEdit(true);
-                model->notes().flushPendingDetailEdits();
+                model->notes().flushPendingDetailEdits(PopupNotes::FlushWrites::synchronously);
             }
         });
 
@@ -380,6 +381,9 @@ void MenuBarController::prewarmPopup()
     // The first search of a launch paid for what no earlier search had made ready (see warmFirstSearch).
     ConcurrentPool::shared().post(Priority::Utility,
         [items = m_storage->store().entries()] { HistorySearch::warmFirstSearch(items, CancellationToken()); });
+    // And the first key of a launch paid for the compose table (see InputContextWarmup), which can be read only once
+    // the search field has the keyboard.
+    warmInputContextAtFirstTextFocus();
     if (diagnosticsEnabled())
         log::Logger(QStringLiteral("popup")).notice(QStringLiteral("popup: prewarmed"));
 }
@@ -715,7 +719,7 @@ void MenuBarController::shutdown()
     QList<PendingEditRecovery::Edit> staged;
     if (PopupModel* model = m_popupHost->existingPopupModel()) {
         model->notes().commitInlineNoteEdit(true);
-        model->notes().flushPendingDetailEdits();
+        model->notes().flushPendingDetailEdits(PopupNotes::FlushWrites::synchronously);
         staged = model->notes().pendingRecoveryEdits();
     }
     m_storage->writeOutForQuit(staged);

@@ -383,7 +383,7 @@ void PopupPresenter::hidePopup(bool passive)
         model.layers().setShareFlowActive(false);
     }
     trace("flushEdits");
-    model.notes().flushPendingDetailEdits();
+    model.notes().flushPendingDetailEdits(PopupNotes::FlushWrites::queued);
     model.disarmAnimations();
     if (m_panel) {
         m_panel->setFocus(Qt::OtherFocusReason);

@@ -5,6 +5,7 @@
 #include "detail/DetailStyle.h"
 #include "detail/FileClipCard.h"
 #include "detail/ImagePreview.h"
+#include "platform/ConcurrentPool.h"
 #include "ui/SystemSymbols.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
@@ -147,7 +148,12 @@ void ClipPreview::restyleTextCard()
 
 void ClipPreview::update(const ClipPreviewInputs& inputs)
 {
-    const ClipboardEntry previous = std::exchange(m_inputs, inputs).entry;
+    // Another file of a several-file item may have been chosen: its own card then takes the old one's place.
+    const bool otherFile = m_file && !(inputs.entry.text == m_inputs.entry.text);
+    // The inputs replaced may hold the last reference to a text of megabytes (the draft of an edit just saved):
+    // freeing its pages took 20 ms of a 50 MB text's save. They are let go of on the pool.
+    ConcurrentPool::shared().post(
+        Priority::Utility, [released = std::exchange(m_inputs, inputs)] { Q_UNUSED(released); });
     if (m_textEditor) {
         m_textEditor->update(textEditorInputs(inputs));
         restyleTextCard();
@@ -156,8 +162,7 @@ void ClipPreview::update(const ClipPreviewInputs& inputs)
         m_image->setOnZoom(m_callbacks.zoom);
     } else if (m_color) {
         m_color->update(colorInputs(inputs));
-    } else if (m_file && !(inputs.entry.text == previous.text)) {
-        // Another file of a several-file item was chosen: its own card takes the old one's place.
+    } else if (otherFile) {
         QWidget* card = new FileClipCard(inputs.entry, m_callbacks.activate, m_callbacks.zoom, this);
         delete layout()->replaceWidget(m_file, card);
         m_file->hide();

@@ -153,6 +153,7 @@ LargeTextView::LargeTextView(const ContentEditorInputs& inputs, ContentEditorCal
 
 LargeTextView::~LargeTextView()
 {
+    withdrawPublication();
     m_publishJob.cancel();
     dropOwnCopy();
 }
@@ -207,6 +208,7 @@ void LargeTextView::update(const ContentEditorInputs& inputs)
 
 void LargeTextView::setText(const QString& text)
 {
+    withdrawPublication();
     m_publishJob.cancel();
     dropOwnCopy();
     m_publishTimer.stop();
@@ -743,6 +745,7 @@ void LargeTextView::replace(qsizetype start, qsizetype length, const QString& in
     }
     // An edit is cut into the complete index (typing starts at the end of the text, which needs it anyway).
     ensureIndexed(m_exact.size());
+    withdrawPublication();
     adoptOwnCopy();
     m_exact.replace(start, length, inserted);
     m_cursor = m_anchor = start + inserted.size();
@@ -813,16 +816,31 @@ void LargeTextView::publishText()
     if (m_publishedRevision == m_revision)
         return;
     // The owner gets a copy of its own, made on the pool: a text shared with the owner would be copied whole on this
-    // thread by the next letter typed.
-    m_publishJob.cancel();
+    // thread by the next letter typed. The copy goes slice by slice, so that the next edit, which takes the text
+    // back (withdrawPublication), waits for one slice at most.
+    withdrawPublication();
     m_publishJob = CancellationToken();
     const CancellationToken token = m_publishJob;
     const quint64 revision = m_revision;
-    ConcurrentPool::shared().post(Priority::UserInitiated, [this, token, revision, shared = m_exact]() mutable {
-        if (token.isCancelled())
-            return;
-        QString copy(shared.constData(), shared.size());
-        shared = QString();
+    auto source = std::make_shared<PublishSource>();
+    source->text = m_exact;
+    m_publishSource = source;
+    ConcurrentPool::shared().post(Priority::UserInitiated, [this, token, revision, source] {
+        constexpr qsizetype kSlice = qsizetype(1) << 20;
+        QString copy;
+        {
+            std::lock_guard guard(source->lock);
+            if (source->withdrawn.load())
+                return;
+            const qsizetype size = source->text.size();
+            copy.resize(size);
+            for (qsizetype at = 0; at < size; at += kSlice) {
+                if (source->withdrawn.load())
+                    return;
+                std::copy_n(source->text.constData() + at, std::min(kSlice, size - at), copy.data() + at);
+            }
+            source->text = QString();
+        }
         postToMain([this, token, revision, copy = std::move(copy)]() mutable {
             if (token.isCancelled() || revision != m_revision)
                 return;
@@ -834,11 +852,23 @@ void LargeTextView::publishText()
     });
 }
 
+void LargeTextView::withdrawPublication()
+{
+    const std::shared_ptr<PublishSource> source = std::exchange(m_publishSource, nullptr);
+    if (!source)
+        return;
+    m_publishJob.cancel();
+    source->withdrawn.store(true);
+    std::lock_guard guard(source->lock);
+    source->text = QString();
+}
+
 void LargeTextView::flushText()
 {
     m_publishTimer.stop();
     if (m_publishedRevision == m_revision)
         return;
+    withdrawPublication();
     m_publishJob.cancel();
     m_publishedRevision = m_revision;
     m_lastSetText = m_exact;

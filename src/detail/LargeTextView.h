@@ -9,6 +9,7 @@
 #include <QTextLayout>
 #include <QTimer>
 
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -176,6 +177,17 @@ private:
     quint64 m_revision = 0;
     quint64 m_publishedRevision = 0;
     CancellationToken m_publishJob;
+    // The text a publication copies on the pool. The next edit takes it back (waiting at most for the slice being
+    // copied), so that the text is not shared when the edit changes it: a letter typed while the copy ran copied all
+    // of a 50 MB text on this thread (100 to 170 ms).
+    struct PublishSource {
+        std::mutex lock;
+        std::atomic<bool> withdrawn = false;
+        QString text;
+    };
+    std::shared_ptr<PublishSource> m_publishSource;
+    // Takes the text back from a publication still under way, which is then dropped (the next pause publishes).
+    void withdrawPublication();
     // The copy of the item's text made on the pool when editing begins, for the first edit to take.
     struct OwnCopy {
         std::mutex lock;

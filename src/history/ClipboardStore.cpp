@@ -48,6 +48,8 @@ ClipboardStore::ClipboardStore(QList<ClipboardEntry> entries, const Clock& clock
     , m_bulkClear(std::make_unique<HistoryBulkClear>(*this))
 {
     rebuildIDCounts();
+    if (!m_entries.isEmpty())
+        m_idIndex.noteChange(m_version, -1);
 }
 
 ClipboardStore::~ClipboardStore() = default;
@@ -116,10 +118,14 @@ void ClipboardStore::bumpVersion()
 {
     m_version += 1;
     // Told before the announcement, so that a reader of the new version finds its steps.
-    if (m_pendingSteps)
+    if (m_pendingSteps) {
+        const qsizetype steps = m_pendingSteps->size();
         m_changeLog.record(m_version, *std::exchange(m_pendingSteps, std::nullopt));
-    else
+        m_idIndex.noteChange(m_version, steps);
+    } else {
         m_changeLog.recordUntold(m_version);
+        m_idIndex.noteChange(m_version, -1);
+    }
     Q_EMIT versionChanged();
 }
 
@@ -253,15 +259,24 @@ void ClipboardStore::swapEntries(qsizetype a, qsizetype b)
 
 qsizetype ClipboardStore::indexOfID(const QUuid& id) const
 {
-    if (!m_idCounts.contains(id)) {
+    const auto counted = m_idCounts.constFind(id);
+    if (counted == m_idCounts.constEnd()) {
         return -1;
     }
-    for (qsizetype i = 0; i < m_entries.size(); ++i) {
-        if (m_entries[i].id == id) {
-            return i;
-        }
+    const qsizetype indexed = m_idIndex.find(id, m_version, m_changeLog, counted.value() == 1);
+    if (indexed >= 0) {
+        return indexed;
     }
-    return -1;
+    // The index is being built again after a change it could not follow.
+    qsizetype found = -1;
+    m_entries.forEachRun(0, m_entries.size(), [&](const ClipboardEntry* items, qsizetype first, qsizetype count) {
+        for (qsizetype i = 0; found < 0 && i < count; ++i) {
+            if (items[i].id == id) {
+                found = first + i;
+            }
+        }
+    });
+    return found;
 }
 
 QList<QUuid> ClipboardStore::idsOf(const QList<IndexedEntry>& items)
@@ -288,27 +303,8 @@ QStringList ClipboardStore::blobNamesOf(const QList<IndexedEntry>& items)
 
 const ClipboardEntry* ClipboardStore::findEntry(const QUuid& id) const
 {
-    if (m_entryIndexVersion != m_version) {
-        QHash<QUuid, qsizetype> index;
-        index.reserve(m_entries.size());
-        for (qsizetype i = 0; i < m_entries.size(); ++i) {
-            if (!index.contains(m_entries[i].id)) { // the first of two items with one identifier wins
-                index.insert(m_entries[i].id, i);
-            }
-        }
-        m_entryIndex = std::move(index);
-        m_entryIndexVersion = m_version;
-    }
-    const auto found = m_entryIndex.constFind(id);
-    if (found != m_entryIndex.constEnd() && found.value() < m_entries.size() && m_entries[found.value()].id == id) {
-        return &m_entries[found.value()];
-    }
-    for (const ClipboardEntry& entry : m_entries) {
-        if (entry.id == id) {
-            return &entry;
-        }
-    }
-    return nullptr;
+    const qsizetype index = indexOfID(id);
+    return index < 0 ? nullptr : &m_entries[index];
 }
 
 std::optional<ClipboardEntry> ClipboardStore::entryWithID(const QUuid& id) const
@@ -792,7 +788,8 @@ void ClipboardStore::clearUndoStack()
 
 // --- Edits ---
 
-bool ClipboardStore::setNote(const QUuid& id, const std::optional<QString>& note, bool synchronously)
+bool ClipboardStore::setNote(
+    const QUuid& id, const std::optional<QString>& note, bool synchronously, WriteSettled settled)
 {
     const qsizetype index = indexOfID(id);
     if (index < 0) {
@@ -812,12 +809,13 @@ bool ClipboardStore::setNote(const QUuid& id, const std::optional<QString>& note
         scheduleSave();
         return written;
     }
-    m_writeThrough.queueNote(id, normalized);
+    m_writeThrough.queueNote(id, normalized, std::move(settled));
     scheduleSave();
     return true;
 }
 
-bool ClipboardStore::setOCRText(const QUuid& id, const std::optional<QString>& text, bool synchronously)
+bool ClipboardStore::setOCRText(
+    const QUuid& id, const std::optional<QString>& text, bool synchronously, WriteSettled settled)
 {
     const qsizetype index = indexOfID(id);
     if (index < 0) {
@@ -831,12 +829,12 @@ bool ClipboardStore::setOCRText(const QUuid& id, const std::optional<QString>& t
         scheduleSave();
         return written;
     }
-    m_writeThrough.queueOCRText(id, text, confidence);
+    m_writeThrough.queueOCRText(id, text, confidence, std::move(settled));
     scheduleSave();
     return true;
 }
 
-bool ClipboardStore::editContent(const QUuid& id, const QString& text, bool synchronously)
+bool ClipboardStore::editContent(const QUuid& id, const QString& text, bool synchronously, WriteSettled settled)
 {
     const qsizetype index = indexOfID(id);
     if (index < 0) {
@@ -885,17 +883,18 @@ bool ClipboardStore::editContent(const QUuid& id, const QString& text, bool sync
             m_writeThrough.queueBlobDeletes({dropped});
         }
     }
-    const bool persisted = persistContent(edited, classified.text, synchronously);
+    const bool persisted = persistContent(edited, classified.text, synchronously, std::move(settled));
     scheduleSave();
     return persisted;
 }
 
-bool ClipboardStore::persistContent(const ClipboardEntry& entry, bool synchronously)
+bool ClipboardStore::persistContent(const ClipboardEntry& entry, bool synchronously, WriteSettled settled)
 {
-    return persistContent(entry, entry.text.toString(), synchronously);
+    return persistContent(entry, entry.text.toString(), synchronously, std::move(settled));
 }
 
-bool ClipboardStore::persistContent(const ClipboardEntry& entry, const QString& text, bool synchronously)
+bool ClipboardStore::persistContent(
+    const ClipboardEntry& entry, const QString& text, bool synchronously, WriteSettled settled)
 {
     ClassifiedContent content;
     content.kind = entry.kind;
@@ -918,7 +917,31 @@ bool ClipboardStore::persistContent(const ClipboardEntry& entry, const QString& 
     if (synchronously && inDatabaseMode()) {
         return m_writeThrough.commitContent(entry.id, edit);
     }
-    m_writeThrough.queueContent(entry.id, edit);
+    m_writeThrough.queueContent(entry.id, edit, std::move(settled));
+    return true;
+}
+
+bool ClipboardStore::requeueFieldWrite(EditedField field, const QUuid& id, WriteSettled settled)
+{
+    if (!inDatabaseMode()) {
+        return false;
+    }
+    const qsizetype index = indexOfID(id);
+    if (index < 0) {
+        return false;
+    }
+    const ClipboardEntry& entry = m_entries[index];
+    switch (field) {
+    case EditedField::Note:
+        m_writeThrough.queueNote(id, entry.note, std::move(settled));
+        break;
+    case EditedField::OCRText:
+        m_writeThrough.queueOCRText(id, entry.ocrText, entry.ocrConfidence, std::move(settled));
+        break;
+    case EditedField::Content:
+        persistContent(entry, false, std::move(settled));
+        break;
+    }
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "history/HistoryBulkClear.h"
 #include "history/HistoryChangeLog.h"
 #include "history/HistoryCompletion.h"
+#include "history/HistoryIDIndex.h"
 #include "history/HistoryLimits.h"
 #include "history/HistoryUndoStack.h"
 #include "history/HistoryWriteThrough.h"
@@ -84,8 +85,8 @@ public:
     const QList<UndoRecord>& undoStack() const { return m_undo.records(); }
     const QStringList& pendingBlobDeletes() const { return m_writeThrough.pendingBlobDeletes(); }
 
-    // The item with that identifier (the first when two share it), through a position index rebuilt at most once
-    // per version and checked against the item it points to.
+    // The item with that identifier (the first when two share it), through a position index built off the GUI thread
+    // (see HistoryIDIndex).
     std::optional<ClipboardEntry> entryWithID(const QUuid& id) const;
     const ClipboardEntry* findEntry(const QUuid& id) const;
     // Whether an item with the identifier is in the list (a hash lookup, no walk).
@@ -150,6 +151,9 @@ public:
     void adoptLoadedEntries(QList<ClipboardEntry> entries);
 
     // --- The history's rows at start-up ---
+    // The index behind findEntry (for tests and benchmarks).
+    const HistoryIDIndex& idIndex() const { return m_idIndex; }
+
     // Whether the list holds every item of the history: not while the start-up is still reading its rows.
     bool historyComplete() const { return m_completion.isComplete(); }
     // Runs what needs the whole history (a search, a count, a backup, bulk removals, the popup) at once when the list
@@ -164,12 +168,23 @@ public:
     void abandonLoadedHistory() { m_completion.finish(); }
 
     // --- Edits ---
-    bool setNote(const QUuid& id, const std::optional<QString>& note, bool synchronously);
-    bool editContent(const QUuid& id, const QString& text, bool synchronously);
-    bool setOCRText(const QUuid& id, const std::optional<QString>& text, bool synchronously);
+    // A write that is not synchronous is queued (database mode); `settled` hears how it ended (see
+    // HistoryWriteThrough::WriteSettled), and nothing when no write was queued.
+    using WriteSettled = HistoryWriteThrough::WriteSettled;
+    using EditedField = HistoryWriteThrough::EditedField;
+    bool setNote(const QUuid& id, const std::optional<QString>& note, bool synchronously, WriteSettled settled = {});
+    bool editContent(const QUuid& id, const QString& text, bool synchronously, WriteSettled settled = {});
+    bool setOCRText(const QUuid& id, const std::optional<QString>& text, bool synchronously, WriteSettled settled = {});
     bool commitNoteNow(const QUuid& id);
     bool commitOCRTextNow(const QUuid& id);
     bool commitContentNow(const QUuid& id);
+    // Whether the newest database write of the item's field failed.
+    bool newestFieldWriteFailed(EditedField field, const QUuid& id) const
+    {
+        return m_writeThrough.newestWriteFailed(field, id);
+    }
+    // Queues a write of the item's value of the field as it stands; false when there is no such item or no database.
+    bool requeueFieldWrite(EditedField field, const QUuid& id, WriteSettled settled);
     std::optional<PendingEditRecovery::Edit> recoveryEdit(const QUuid& id, PendingEditRecovery::Field field) const;
     // The journal replay of start-up: each edit whose item exists is applied with a synchronous write; returns those
     // whose write failed, in order.
@@ -231,14 +246,16 @@ private:
     void mergeDeleted(const ClipboardEntry& deleted, qsizetype existingIndex);
     // Writes the item's text and what was derived from it; `text` is the item's text as UTF-16, which a caller that
     // holds it passes so that a text of megabytes is not widened from the compact form again.
-    bool persistContent(const ClipboardEntry& entry, bool synchronously);
-    bool persistContent(const ClipboardEntry& entry, const QString& text, bool synchronously);
+    bool persistContent(const ClipboardEntry& entry, bool synchronously, WriteSettled settled = {});
+    bool persistContent(
+        const ClipboardEntry& entry, const QString& text, bool synchronously, WriteSettled settled = {});
     void scheduleSave() { m_writeThrough.scheduleSave(m_entries); }
     Timestamp now() const { return m_clock.now(); }
     bool inDatabaseMode() const { return m_writeThrough.inDatabaseMode(); }
 
     const Clock& m_clock;
     SharedEntryList m_entries;
+    HistoryIDIndex m_idIndex {m_entries};
     QHash<QUuid, int> m_idCounts;
     qint64 m_version = 0;
     HistoryChangeLog m_changeLog;
@@ -252,8 +269,6 @@ private:
     HistoryUndoStack m_undo;
     HistoryCompletion m_completion;
     QSet<QUuid> m_ocrUserEdited;
-    mutable qint64 m_entryIndexVersion = std::numeric_limits<qint64>::min();
-    mutable QHash<QUuid, qsizetype> m_entryIndex;
     std::function<void(const QUuid&)> m_invalidateRowLines;
     std::function<void()> m_removeAllRowLines;
     std::unique_ptr<HistoryLimits> m_limits;

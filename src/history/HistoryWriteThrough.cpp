@@ -127,7 +127,7 @@ qint64 HistoryWriteThrough::advanceFence(const QString& key)
 }
 
 void HistoryWriteThrough::persistFenced(
-    const QString& key, const QString& label, PersistWork work, QuitFlushForm quitForm)
+    const QString& key, const QString& label, PersistWork work, QuitFlushForm quitForm, WriteSettled settled)
 {
     const qint64 generation = advanceFence(key);
     if (!m_database) {
@@ -145,26 +145,58 @@ void HistoryWriteThrough::persistFenced(
         });
     }
     QPointer<HistoryWriteThrough> self(this);
-    postToMain([self, token, key, generation, label, work = std::move(work)] {
-        if (!self || !self->m_database || !self->claimQueuedWrite(token)) {
+    postToMain([self, token, key, generation, label, work = std::move(work), settled = std::move(settled)] {
+        if (!self || !self->m_database) {
             return;
         }
-        if (self->m_writeFence.value(key) != generation) {
-            return; // a newer write of this field was queued or committed since
-        }
-        work(*self->m_database).then(continuationContext(), [label](const StorageResult<void>& result) {
-            if (!result) {
-                storageLog().failed(label, result.error().description());
+        // Made by the quit flush, or replaced by a newer write of this field queued or committed since.
+        if (!self->claimQueuedWrite(token) || self->m_writeFence.value(key) != generation) {
+            if (settled) {
+                settled(true);
             }
-        });
+            return;
+        }
+        work(*self->m_database)
+            .then(continuationContext(), [self, key, generation, label, settled](const StorageResult<void>& result) {
+                if (!result) {
+                    storageLog().failed(label, result.error().description());
+                }
+                if (self) {
+                    self->noteFencedOutcome(key, generation, result.ok());
+                }
+                if (settled) {
+                    settled(result.ok());
+                }
+            });
     });
 }
 
 bool HistoryWriteThrough::commitFenced(const QString& key, const std::function<bool(HistoryStore&)>& write)
 {
     // Advancing the fence first makes any queued background write of this field stale.
-    advanceFence(key);
-    return write(*m_database);
+    const qint64 generation = advanceFence(key);
+    const bool written = write(*m_database);
+    noteFencedOutcome(key, generation, written);
+    return written;
+}
+
+void HistoryWriteThrough::noteFencedOutcome(const QString& key, qint64 generation, bool written)
+{
+    if (m_writeFence.value(key) != generation) {
+        return; // a newer write of the field speaks for it now
+    }
+    if (written) {
+        m_failedFence.remove(key);
+    } else {
+        m_failedFence.insert(key, generation);
+    }
+}
+
+bool HistoryWriteThrough::newestWriteFailed(EditedField field, const QUuid& id) const
+{
+    const QString key = fenceKey(field, id);
+    const auto failed = m_failedFence.constFind(key);
+    return failed != m_failedFence.constEnd() && failed.value() == m_writeFence.value(key);
 }
 
 std::optional<qint64> HistoryWriteThrough::fenceGeneration(EditedField field, const QUuid& id) const
@@ -249,29 +281,30 @@ void HistoryWriteThrough::deleteRange(std::optional<Timestamp> from, std::option
 
 // --- Edited fields ---
 
-void HistoryWriteThrough::queueNote(const QUuid& id, const std::optional<QString>& note)
+void HistoryWriteThrough::queueNote(const QUuid& id, const std::optional<QString>& note, WriteSettled settled)
 {
     persistFenced(
         fenceKey(EditedField::Note, id), QStringLiteral("persistNote"),
         [note, id](HistoryStore& store) { return store.setNote(note, id); },
-        [note, id](HistoryStore& store) { store.setNoteSync(note, id); });
+        [note, id](HistoryStore& store) { store.setNoteSync(note, id); }, std::move(settled));
 }
 
-void HistoryWriteThrough::queueOCRText(
-    const QUuid& id, const std::optional<QString>& text, const std::optional<OCRConfidence>& confidence)
+void HistoryWriteThrough::queueOCRText(const QUuid& id, const std::optional<QString>& text,
+    const std::optional<OCRConfidence>& confidence, WriteSettled settled)
 {
     persistFenced(
         fenceKey(EditedField::OCRText, id), QStringLiteral("persistOCR"),
         [text, confidence, id](HistoryStore& store) { return store.setOCRText(text, confidence, id); },
-        [text, confidence, id](HistoryStore& store) { store.setOCRTextSync(text, confidence, id); });
+        [text, confidence, id](HistoryStore& store) { store.setOCRTextSync(text, confidence, id); },
+        std::move(settled));
 }
 
-void HistoryWriteThrough::queueContent(const QUuid& id, const ContentEdit& edit)
+void HistoryWriteThrough::queueContent(const QUuid& id, const ContentEdit& edit, WriteSettled settled)
 {
     persistFenced(
         fenceKey(EditedField::Content, id), QStringLiteral("persistContent"),
         [edit, id](HistoryStore& store) { return store.setContent(edit, id); },
-        [edit, id](HistoryStore& store) { store.setContentSync(edit, id); });
+        [edit, id](HistoryStore& store) { store.setContentSync(edit, id); }, std::move(settled));
 }
 
 bool HistoryWriteThrough::commitNote(const QUuid& id, const std::optional<QString>& note)

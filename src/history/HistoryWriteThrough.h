@@ -41,6 +41,9 @@ public:
     using PersistWork = std::function<StorageFuture<void>(HistoryStore&)>;
     // The fields of an item that are edited in place; each has its own fence.
     enum class EditedField { Note, OCRText, Content };
+    // Told on the main thread once a queued write of a field is settled: true when it was made, or when a newer write
+    // of the field (queued, committed, or the quit flush) took its place before it ran; false when it failed.
+    using WriteSettled = std::function<void(bool written)>;
 
     explicit HistoryWriteThrough(QObject* parent = nullptr);
     ~HistoryWriteThrough() override;
@@ -66,11 +69,11 @@ public:
 
     // --- Fenced writes of edited fields ---
     // Queued: runs only while it is the newest write of the field, and at quit when still queued. Without a database
-    // only the fence moves.
-    void queueNote(const QUuid& id, const std::optional<QString>& note);
-    void queueOCRText(
-        const QUuid& id, const std::optional<QString>& text, const std::optional<OCRConfidence>& confidence);
-    void queueContent(const QUuid& id, const ContentEdit& edit);
+    // only the fence moves (and `settled` never hears).
+    void queueNote(const QUuid& id, const std::optional<QString>& note, WriteSettled settled = {});
+    void queueOCRText(const QUuid& id, const std::optional<QString>& text,
+        const std::optional<OCRConfidence>& confidence, WriteSettled settled = {});
+    void queueContent(const QUuid& id, const ContentEdit& edit, WriteSettled settled = {});
     // Synchronous: makes every queued write of the field stale, then writes; false when the write fails. Needs a
     // database.
     bool commitNote(const QUuid& id, const std::optional<QString>& note);
@@ -79,6 +82,8 @@ public:
     bool commitContent(const QUuid& id, const ContentEdit& edit);
     // How many writes of the field were queued or committed; nothing before the first.
     std::optional<qint64> fenceGeneration(EditedField field, const QUuid& id) const;
+    // Whether the newest write of the field issued so far failed (a queued one that has not settled has not).
+    bool newestWriteFailed(EditedField field, const QUuid& id) const;
 
     // --- Blob files ---
     // JSON mode: the files go after the next save. Otherwise nothing.
@@ -103,8 +108,11 @@ public:
 private:
     static QString fenceKey(EditedField field, const QUuid& id);
     qint64 advanceFence(const QString& key);
-    void persistFenced(const QString& key, const QString& label, PersistWork work, QuitFlushForm quitForm);
+    void persistFenced(
+        const QString& key, const QString& label, PersistWork work, QuitFlushForm quitForm, WriteSettled settled);
     bool commitFenced(const QString& key, const std::function<bool(HistoryStore&)>& write);
+    // Records how the write of that generation of the key ended, when it is still the newest.
+    void noteFencedOutcome(const QString& key, qint64 generation, bool written);
     quint64 registerQuitFlush(QuitFlushForm form);
     // Whether the queued write of the token still has to run; forgets its quit form either way.
     bool claimQueuedWrite(std::optional<quint64> token);
@@ -120,6 +128,8 @@ private:
     QSet<quint64> m_quitFlushConsumed;
     quint64 m_quitFlushSeq = 0;
     QHash<QString, qint64> m_writeFence;
+    // The keys whose newest write failed, with that write's generation.
+    QHash<QString, qint64> m_failedFence;
     QStringList m_pendingBlobDeletes;
     QTimer m_saveTimer;
     SharedEntryList m_pendingSaveSnapshot;

@@ -299,7 +299,7 @@ TEST_F(DetailPageTest, AnEditThatEmptiesTheItemDeletesItAndOffersUndoOnlyForItsO
     ASSERT_TRUE(model->toasts().toast());
     EXPECT_EQ(model->toasts().toast()->message, QStringLiteral("Deleted"));
     model->toasts().runToastUndo();
-    model->notes().flushPendingDetailEdits();
+    model->notes().flushPendingDetailEdits(PopupNotes::FlushWrites::queued);
     ASSERT_TRUE(history.entryWithID(alpha));
     EXPECT_EQ(history.entryWithID(alpha)->text, QStringLiteral("alpha"));
 

@@ -14,14 +14,15 @@ TOVANEL_DIAG=1 and TOVANEL_PERFLOG=1. In each launch the popup is shown by the h
   launch's seven letters after it (SHA-256; a history kept from an earlier run fails this);
 - back, Up to the photograph and its page: the "detail" span to its first frame and to the "picture" mark, when the
   preview draws the photograph's own decoded picture (nothing of it is cached at first);
+- the popup hidden by the hot key (what the pages and the edit left behind must not be paid for here), and shown by it
+  again;
 - on a history of --grid-items items (history-fill keeps one image in two hundred), Ctrl+I for the images and Ctrl+G
   for the grid: the "grid" span to its first frame.
 
-While the popup shows, a thread of this script pings tovanel's GUI thread every --ping-every seconds through its
-single-instance socket, which that thread's event loop serves (a connection with an empty message, which asks for
-nothing), and times the answer: the longest wait of each step is how long the window answered nothing (the window
-manager's own ping, _NET_WM_PING, is answered to the window manager alone, where no other client hears it). The table gives the
-medians of the launches and the longest wait of all.
+From the first show on, a thread of this script pings tovanel's GUI thread every --ping-every seconds with the
+window manager's ping (_NET_WM_PING, sent to one of its windows; the answer goes to the root window, where this
+script hears it) and times the answer: the longest wait of each step is how long the program answered nothing. The
+table gives the medians of the launches and the longest wait of all.
 
 Outside the test desktop the script starts itself again inside scripts/with-desktop.sh.
 
@@ -30,13 +31,13 @@ Outside the test desktop the script starts itself again inside scripts/with-desk
 """
 
 import argparse
+import ctypes
 import hashlib
 import importlib.util
 import os
 import re
+import select
 import shutil
-import socket
-import stat
 import statistics
 import subprocess
 import sys
@@ -66,7 +67,7 @@ def parse_arguments():
     parser.add_argument("--grid-items", type=int, default=100000,
                         help="items of the history the grid is measured on (one image in two hundred); 0: none")
     parser.add_argument("--launches", type=int, default=3, help="launches of tovanel (on each history)")
-    parser.add_argument("--ping-every", type=float, default=0.05, help="seconds between two pings")
+    parser.add_argument("--ping-every", type=float, default=0.02, help="seconds between two pings")
     parser.add_argument("--settle", type=float, default=3.0, help="seconds after \"bootstrap: finished\"")
     parser.add_argument("--timeout", type=float, default=120.0, help="seconds to wait for a line")
     parser.add_argument("--keep", help="folder to keep the data folders and the logs in (else a temporary one)")
@@ -82,37 +83,141 @@ def parse_arguments():
     return arguments
 
 
-class Pinger:
-    """Pings tovanel's GUI thread in a thread of this script: the single-instance socket is served by the GUI thread's
-    event loop, so a connection that sends an empty message (no files to open: nothing is done with it) is accepted,
-    read and closed only when that loop runs. The wait from the connection to the close is the ping's."""
+class XClientMessage(ctypes.Structure):
+    """Xlib's XClientMessageEvent with format 32 (the head of an XEvent, which is 24 longs)."""
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
 
-    def __init__(self, socket_path, every):
-        self.path = socket_path
+
+class XEvent(ctypes.Union):
+    _fields_ = [("type", ctypes.c_int), ("client", XClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+CLIENT_MESSAGE = 33
+STRUCTURE_NOTIFY_MASK = 1 << 17
+SUBSTRUCTURE_REDIRECT_MASK = 1 << 20
+
+
+class Pinger:
+    """Pings tovanel's GUI thread through the X server from a thread of this script: a _NET_WM_PING client message
+    sent to one of tovanel's top-level windows is read by its X connection and answered by the GUI thread's event loop,
+    which sends it back to the root window, where this connection hears it (it selects the root's structure events).
+    Every window of the program answers, shown or hidden, so the pings go on across a hide. The wait from the send to
+    the answer is the ping's."""
+
+    def __init__(self, pid, every):
         self.every = every
         self.waits = []  # (monotonic time sent, seconds waited)
         self.in_flight = None  # when the ping waiting now was sent
         self.lock = threading.Lock()
+        self.x = ctypes.CDLL("libX11.so.6")
+        self._declare()
+        self.display = self.x.XOpenDisplay(None)
+        if not self.display:
+            sys.exit("the pinger cannot open the X display")
+        # A window that goes away answers nothing: the error it raises is not fatal here.
+        self._ignore = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda display, error: 0)
+        self.x.XSetErrorHandler(self._ignore)
+        self.root = self.x.XDefaultRootWindow(self.display)
+        self.protocols = self.x.XInternAtom(self.display, b"WM_PROTOCOLS", 0)
+        self.ping = self.x.XInternAtom(self.display, b"_NET_WM_PING", 0)
+        self.window = self._window_of(pid)
+        if not self.window:
+            sys.exit(f"no window of process {pid} takes _NET_WM_PING")
+        self.x.XSelectInput(self.display, self.root, STRUCTURE_NOTIFY_MASK)
+        self.x.XSync(self.display, 0)
         self.running = True
         self.thread = threading.Thread(target=self._run, daemon=True)
         self.thread.start()
 
-    def _ping(self):
-        with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as connection:
-            connection.settimeout(30.0)
-            connection.connect(self.path)
-            connection.shutdown(socket.SHUT_WR)
-            try:
-                return connection.recv(1) == b""
-            except (socket.timeout, OSError):
-                return False
+    def _declare(self):
+        x = self.x
+        x.XOpenDisplay.restype = ctypes.c_void_p
+        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x.XSetErrorHandler.argtypes = [ctypes.c_void_p]
+        x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x.XDefaultRootWindow.restype = ctypes.c_ulong
+        x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x.XInternAtom.restype = ctypes.c_ulong
+        x.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                 ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                                 ctypes.POINTER(ctypes.c_uint)]
+        x.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long,
+                                         ctypes.c_long, ctypes.c_int, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                         ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
+                                         ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
+        x.XFree.argtypes = [ctypes.c_void_p]
+        x.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+        x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                 ctypes.POINTER(XEvent)]
+        x.XFlush.argtypes = [ctypes.c_void_p]
+        x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x.XPending.argtypes = [ctypes.c_void_p]
+        x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(XEvent)]
+        x.XConnectionNumber.argtypes = [ctypes.c_void_p]
+        x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    def _longs(self, window, name):
+        """A window's property of 32-bit items (as C longs), or []."""
+        atom = self.x.XInternAtom(self.display, name, 0)
+        kind, size, count, left = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong()
+        data = ctypes.c_void_p()
+        if self.x.XGetWindowProperty(self.display, window, atom, 0, 64, 0, 0, ctypes.byref(kind),
+                                     ctypes.byref(size), ctypes.byref(count), ctypes.byref(left),
+                                     ctypes.byref(data)) != 0 or not data.value:
+            return []
+        values = list(ctypes.cast(data, ctypes.POINTER(ctypes.c_long))[:count.value]) if size.value == 32 else []
+        self.x.XFree(data)
+        return values
+
+    def _window_of(self, pid):
+        """The first window of the process (its _NET_WM_PID) that takes _NET_WM_PING, the window manager's frames
+        walked through."""
+        pending = [self.root]
+        while pending:
+            window = pending.pop()
+            if window != self.root and pid in self._longs(window, b"_NET_WM_PID") and \
+                    self.ping in [value & 0xFFFFFFFF for value in self._longs(window, b"WM_PROTOCOLS")]:
+                return window
+            root, parent = ctypes.c_ulong(), ctypes.c_ulong()
+            children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+            if self.x.XQueryTree(self.display, window, ctypes.byref(root), ctypes.byref(parent),
+                                 ctypes.byref(children), ctypes.byref(count)) and children:
+                pending.extend(children[:count.value])
+                self.x.XFree(children)
+        return None
+
+    def _ping(self, token):
+        event = XEvent()
+        event.client.type = CLIENT_MESSAGE
+        event.client.window = self.window
+        event.client.message_type = self.protocols
+        event.client.format = 32
+        event.client.data[0] = self.ping
+        event.client.data[1] = token
+        event.client.data[2] = self.window
+        self.x.XSendEvent(self.display, self.window, 0, 0, ctypes.byref(event))
+        self.x.XFlush(self.display)
+        deadline = time.monotonic() + 30.0
+        answer = XEvent()
+        while time.monotonic() < deadline:
+            while self.x.XPending(self.display):
+                self.x.XNextEvent(self.display, ctypes.byref(answer))
+                if answer.type == CLIENT_MESSAGE and answer.client.data[0] & 0xFFFFFFFF == self.ping and \
+                        answer.client.data[1] & 0xFFFFFFFF == token:
+                    return True
+            select.select([self.x.XConnectionNumber(self.display)], [], [], 0.005)
+        return False
 
     def _run(self):
+        token = 1
         while self.running:
             sent = time.monotonic()
             with self.lock:
                 self.in_flight = sent
-            answered = self._ping()
+            answered = self._ping(token)
+            token += 1
             waited = time.monotonic() - sent if answered else float("inf")
             with self.lock:
                 self.waits.append((sent, waited))
@@ -136,16 +241,7 @@ class Pinger:
     def stop(self):
         self.running = False
         self.thread.join(timeout=35)
-
-
-def instance_socket(environment):
-    """The single-instance socket of the launch's runtime folder."""
-    for folder, _, files in os.walk(environment["XDG_RUNTIME_DIR"]):
-        for name in files + os.listdir(folder):
-            path = os.path.join(folder, name)
-            if name.startswith("instance-") and not name.endswith(".lock") and stat.S_ISSOCK(os.stat(path).st_mode):
-                return path
-    return None
+        self.x.XCloseDisplay(self.display)
 
 
 def prepare_home(arguments, work, items, measured_items=True):
@@ -205,10 +301,7 @@ def show_popup(launch, arguments, environment, keys, source, name):
     time.sleep(0.2)
     span(launch, "popup-show", "first-frame", keys.press, arguments.timeout)
     time.sleep(1.0)
-    path = instance_socket(environment)
-    if path is None:
-        sys.exit("tovanel's single-instance socket is not in the runtime folder")
-    return Pinger(path, arguments.ping_every)
+    return Pinger(launch.process.pid, arguments.ping_every)
 
 
 def measure_launch(arguments, environment, keys, source, run, figures, work):
@@ -265,6 +358,14 @@ def measure_launch(arguments, environment, keys, source, run, figures, work):
             figures.setdefault(("photo page", "picture drawn"), []).append(
                 span(launch, "detail", "picture", lambda: None, arguments.timeout, required=False))), settle=1.0)
         step("back to the list (photo)", lambda: keys.tap("Left"), settle=1.0)
+        # The popup put away by the hot key and shown again: what the pages and the edit left behind must not be paid
+        # for at the hide or at the next show. The photograph stays selected, whether the popup keeps its state or
+        # starts afresh (it is the newest row).
+        step("popup hidden (hot key)", keys.press, settle=2.0)
+        source.activate()
+        time.sleep(0.2)
+        step("popup shown again (hot key)", lambda: span(launch, "popup-show", "first-frame", keys.press,
+                                                         arguments.timeout), settle=1.0)
 
         figures.setdefault(("all steps", "longest ping wait"), []).append(pinger.longest_since(0))
         if arguments.edit and run == arguments.launches - 1:

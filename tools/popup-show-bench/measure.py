@@ -20,7 +20,8 @@ search field, then the second, each timed from the key press flushed to the X se
 the list's pixels (a band of the panel below the search field, read whole through XGetSubImage and polled until it
 has stood unchanged for --still seconds), and the span tovanel measures itself from its handling of the key to the
 first frame after the query's rows are in the list ("perflog popup-query first-frame"; builds without that line
-give the pixels alone). Two Backspaces bring the empty field back, left to settle, so every round starts alike.
+give the pixels alone); the first key of each launch, which also pays for whatever nothing before it needed, is
+given again on a line of its own. Two Backspaces bring the empty field back, left to settle, so every round starts alike.
 A query typed once is kept by tovanel for the rest of the launch, so a round that types the same pair again is served
 from what the first one ranked; several pairs (--keys de,al,ti,...) are typed in turn, one pair a round, and as many
 pairs as rounds make every round's first character a ranking of the whole history.
@@ -346,6 +347,7 @@ def keystroke(launch, hot_key, key, arguments):
 
 
 STROKES = ("first character", "second character", "backspace (one left)", "backspace (empty)")
+FIRST_KEY = "first key of the launch"
 
 
 def keystrokes(launch, hot_key, arguments, figures):
@@ -355,9 +357,12 @@ def keystrokes(launch, hot_key, arguments, figures):
         pair = arguments.keys[round_number % len(arguments.keys)]
         for number, key in enumerate((pair[0], pair[1], "BackSpace", "BackSpace")):
             on_screen, span = keystroke(launch, hot_key, key, arguments)
-            figures.setdefault((STROKES[number], "screen"), []).append(on_screen)
-            if span is not None:
-                figures.setdefault((STROKES[number], "span"), []).append(span)
+            # The launch's first key also pays for what nothing before it needed: its own line beside the others.
+            labels = [STROKES[number]] + ([FIRST_KEY] if round_number == 0 and number == 0 else [])
+            for label in labels:
+                figures.setdefault((label, "screen"), []).append(on_screen)
+                if span is not None:
+                    figures.setdefault((label, "span"), []).append(span)
 
 
 def percentile(ordered, share):
@@ -450,7 +455,7 @@ def main():
                 print(summary(label, found[(label, "total")]))
                 print(summary("  tovanel's span", found[(label, "span")]))
                 print(summary("  panel's pixels on screen", found[(label, "screen")]))
-        for label in STROKES:
+        for label in (FIRST_KEY,) + STROKES:
             if (label, "screen") in found:
                 print(summary(f"{label}: list's pixels", found[(label, "screen")]))
             if (label, "span") in found:

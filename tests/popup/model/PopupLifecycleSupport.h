@@ -40,7 +40,7 @@ protected:
     void hide()
     {
         model->layers().endShareFlow();
-        model->notes().flushPendingDetailEdits();
+        model->notes().flushPendingDetailEdits(PopupNotes::FlushWrites::queued);
         model->disarmAnimations();
         model->noteDismissed();
         model->suspendUI();

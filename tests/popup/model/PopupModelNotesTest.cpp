@@ -1,8 +1,11 @@
 #include "PopupLifecycleSupport.h"
 #include "history/RecordingHistoryStore.h"
+#include "platform/MainThread.h"
 
 namespace tovanel::testing {
 namespace {
+
+using Flush = PopupNotes::FlushWrites;
 
 class PopupModelNotes : public PopupLifecycleFixture {
 protected:
@@ -58,7 +61,7 @@ TEST_F(PopupModelNotes, TheStagedTextWinsOnlyWhenNoNewerWriteOfItsFieldWasIssued
         c.stage();
         c.newerWrite();
         const qint64 version = history.version();
-        EXPECT_TRUE(model->notes().flushPendingDetailEdits()); // the newer value is committed
+        EXPECT_TRUE(model->notes().flushPendingDetailEdits(Flush::synchronously)); // the newer value is committed
         EXPECT_EQ(history.version(), version); // and not rewritten
         c.check();
         EXPECT_TRUE(model->notes().pendingDetailEdits().isEmpty());
@@ -67,7 +70,7 @@ TEST_F(PopupModelNotes, TheStagedTextWinsOnlyWhenNoNewerWriteOfItsFieldWasIssued
     model->notes().stageNoteEdit(text, "  staged note \n");
     model->notes().stageContentEdit(text, "staged content");
     model->notes().stageOCREdit(image, "staged ocr");
-    EXPECT_TRUE(model->notes().flushPendingDetailEdits());
+    EXPECT_TRUE(model->notes().flushPendingDetailEdits(Flush::synchronously));
     EXPECT_EQ(current(1).note, "staged note");
     EXPECT_EQ(current(1).text, "staged content");
     EXPECT_EQ(current(3).ocrText, "staged ocr");
@@ -89,11 +92,71 @@ TEST_F(PopupModelNotes, AFailedSynchronousWriteStaysStaged)
         SCOPED_TRACE(c.operation);
         database->failing = {c.operation};
         c.stage();
-        EXPECT_FALSE(model->notes().flushPendingDetailEdits());
+        EXPECT_FALSE(model->notes().flushPendingDetailEdits(Flush::synchronously));
         ASSERT_EQ(model->notes().pendingDetailEdits().size(), 1);
         EXPECT_EQ(model->notes().pendingDetailEdits().cbegin().key().field, c.field);
         database->failing.clear();
-        EXPECT_TRUE(model->notes().flushPendingDetailEdits());
+        EXPECT_TRUE(model->notes().flushPendingDetailEdits(Flush::synchronously));
+        EXPECT_TRUE(model->notes().pendingDetailEdits().isEmpty());
+    }
+}
+
+// The hide's flush: nothing is written while it runs (a text of megabytes would hold the GUI thread for the second its
+// write takes); each write goes to the database's queue, a value that a queued write already carries is not written
+// again, and a queued write that fails leaves the item's value staged for the next flush or the recovery journal.
+TEST_F(PopupModelNotes, TheHidesFlushQueuesItsWritesAndStagesAgainWhatFailed)
+{
+    const QUuid text = entries[1].id;
+    const QUuid image = entries[3].id;
+    const auto syncCalls = [&] {
+        return database->callsNamed("setContentSync").size() + database->callsNamed("setNoteSync").size()
+            + database->callsNamed("setOCRTextSync").size();
+    };
+
+    // Typed and never saved: written, queued.
+    model->notes().stageContentEdit(text, "typed content");
+    model->notes().stageNoteEdit(text, "typed note");
+    model->notes().stageOCREdit(image, "typed ocr");
+    EXPECT_TRUE(model->notes().flushPendingDetailEdits(Flush::queued));
+    EXPECT_EQ(syncCalls(), 0);
+    EXPECT_EQ(current(1).text, "typed content");
+    EXPECT_EQ(current(1).note, "typed note");
+    EXPECT_EQ(current(3).ocrText, "typed ocr");
+    drainMainThread();
+    EXPECT_EQ(database->callsNamed("setContent").size(), 1);
+    EXPECT_EQ(database->callsNamed("setNote").size(), 1);
+    EXPECT_EQ(database->callsNamed("setOCRText").size(), 1);
+    EXPECT_TRUE(model->notes().pendingDetailEdits().isEmpty());
+
+    // Saved from the page after the draft was staged (the editor left): the save's own queued write carries it.
+    database->clear();
+    model->notes().stageContentEdit(text, "saved content");
+    history.editContent(text, "saved content", false);
+    EXPECT_FALSE(model->notes().flushPendingDetailEdits(Flush::queued));
+    drainMainThread();
+    EXPECT_EQ(database->callsNamed("setContent").size(), 1); // the save's, not a second one
+    EXPECT_EQ(syncCalls(), 0);
+
+    // A queued write that fails: the item's value is staged again, and a later flush writes it.
+    for (const char* operation : {"setContent", "setNote"}) {
+        SCOPED_TRACE(operation);
+        database->clear();
+        database->failing = {operation};
+        const QString typed = QStringLiteral("lost in %1").arg(QLatin1String(operation));
+        model->notes().stageContentEdit(text, typed);
+        model->notes().stageNoteEdit(text, typed);
+        EXPECT_TRUE(model->notes().flushPendingDetailEdits(Flush::queued));
+        drainMainThread();
+        ASSERT_EQ(model->notes().pendingDetailEdits().size(), 1);
+        const auto staged = model->notes().pendingDetailEdits().cbegin();
+        const bool content = QLatin1String(operation) == QLatin1String("setContent");
+        EXPECT_EQ(staged.key().field, content ? PopupNotes::DetailField::Content : PopupNotes::DetailField::Note);
+        EXPECT_EQ(staged.value().text, typed);
+        // The next hide writes it again, even though the item already holds it.
+        database->failing.clear();
+        EXPECT_TRUE(model->notes().flushPendingDetailEdits(Flush::queued));
+        drainMainThread();
+        EXPECT_EQ(database->callsNamed(operation).size(), 2);
         EXPECT_TRUE(model->notes().pendingDetailEdits().isEmpty());
     }
 }
@@ -103,28 +166,28 @@ TEST_F(PopupModelNotes, EditsThatChangeNothingAreCommittedOrDropped)
     // Differs from the stored note only by surrounding white space: the stored note is committed, not rewritten.
     model->notes().stageNoteEdit(entries[0].id, "\n kept note  ");
     const qint64 version = history.version();
-    EXPECT_TRUE(model->notes().flushPendingDetailEdits());
+    EXPECT_TRUE(model->notes().flushPendingDetailEdits(Flush::synchronously));
     EXPECT_EQ(history.version(), version);
     EXPECT_EQ(database->callsNamed("setNoteSync").size(), 1);
 
     // Spaces only: the note goes.
     model->notes().stageNoteEdit(entries[0].id, "   ");
-    EXPECT_TRUE(model->notes().flushPendingDetailEdits());
+    EXPECT_TRUE(model->notes().flushPendingDetailEdits(Flush::synchronously));
     EXPECT_FALSE(current(0).note.has_value());
 
     // The item's own text on an item never edited: dropped without a write.
     database->clear();
     model->notes().stageContentEdit(entries[1].id, "plain");
-    EXPECT_FALSE(model->notes().flushPendingDetailEdits());
+    EXPECT_FALSE(model->notes().flushPendingDetailEdits(Flush::synchronously));
     EXPECT_TRUE(database->names().isEmpty());
     EXPECT_TRUE(model->notes().pendingDetailEdits().isEmpty());
 
     // A deleted item: dropped; nothing else staged, so nothing written.
     model->notes().stageNoteEdit(entries[1].id, "lost");
     history.deleteEntry(entries[1].id);
-    EXPECT_FALSE(model->notes().flushPendingDetailEdits());
+    EXPECT_FALSE(model->notes().flushPendingDetailEdits(Flush::synchronously));
     EXPECT_TRUE(model->notes().pendingDetailEdits().isEmpty());
-    EXPECT_FALSE(model->notes().flushPendingDetailEdits()); // nothing staged
+    EXPECT_FALSE(model->notes().flushPendingDetailEdits(Flush::synchronously)); // nothing staged
 }
 
 TEST_F(PopupModelNotes, RecoveryEditsNameItemFieldAndText)

@@ -2,9 +2,12 @@
 
 #include "clipboard/ClipboardClassifier.h"
 #include "history/ClipboardStore.h"
+#include "platform/ConcurrentPool.h"
 #include "platform/MainThread.h"
 #include "popup/model/layers/PopupLayers.h"
 #include "popup/model/values/ObservedProperty.h"
+
+#include <QPointer>
 
 #include <utility>
 
@@ -210,15 +213,76 @@ bool PopupNotes::flushEdit(const DetailEditKey& key, const StagedEdit& edit, boo
     return written;
 }
 
-bool PopupNotes::flushPendingDetailEdits()
+bool PopupNotes::queueEdit(const DetailEditKey& key, const StagedEdit& edit)
+{
+    const ClipboardEntry* entry = m_store.findEntry(key.id);
+    if (!entry)
+        return false; // the item is gone: nothing to write
+    QPointer<PopupNotes> self(this);
+    const auto settled = [self, key](bool written) {
+        if (self && !written)
+            self->restageAfterFailedWrite(key);
+    };
+    const bool current = fenceFor(key).value_or(0) == edit.generation;
+    using Field = ClipboardStore::EditedField;
+    // The item's value as it stands was sent by the last write of its field: written again only when that failed.
+    const auto rewrite = [&](Field field) {
+        return m_store.newestFieldWriteFailed(field, key.id) && m_store.requeueFieldWrite(field, key.id, settled);
+    };
+    switch (key.field) {
+    case DetailField::Note: {
+        if (!current)
+            return rewrite(Field::Note);
+        const QString trimmed = ClipboardClassifier::trimmed(edit.text);
+        const std::optional<QString> wanted = trimmed.isEmpty() ? std::nullopt : std::optional(trimmed);
+        return wanted == entry->note ? rewrite(Field::Note) : m_store.setNote(key.id, edit.text, false, settled);
+    }
+    case DetailField::Content:
+        if (!current || edit.text == entry->text)
+            return entry->editedAt.has_value() && rewrite(Field::Content);
+        return m_store.editContent(key.id, edit.text, false, settled);
+    case DetailField::Ocr:
+        if (!current || (entry->ocrText && *entry->ocrText == edit.text))
+            return rewrite(Field::OCRText);
+        return m_store.setOCRText(key.id, edit.text, false, settled);
+    }
+    return false;
+}
+
+void PopupNotes::restageAfterFailedWrite(const DetailEditKey& key)
+{
+    assertMainThread();
+    if (m_pendingDetailEdits.contains(key))
+        return; // typed since: the newer text is written by the next flush
+    const ClipboardEntry* entry = m_store.findEntry(key.id);
+    if (!entry)
+        return;
+    switch (key.field) {
+    case DetailField::Note:
+        stageEdit(key, entry->note.value_or(QString()));
+        break;
+    case DetailField::Content:
+        stageEdit(key, entry->text.toString());
+        break;
+    case DetailField::Ocr:
+        stageEdit(key, entry->ocrText.value_or(QString()));
+        break;
+    }
+}
+
+bool PopupNotes::flushPendingDetailEdits(FlushWrites writes)
 {
     assertMainThread();
     if (m_pendingDetailEdits.isEmpty())
         return false;
-    const QHash<DetailEditKey, StagedEdit> staged = std::exchange(m_pendingDetailEdits, {});
+    QHash<DetailEditKey, StagedEdit> staged = std::exchange(m_pendingDetailEdits, {});
     QHash<DetailEditKey, StagedEdit> kept;
     bool wroteAny = false;
     for (auto it = staged.cbegin(); it != staged.cend(); ++it) {
+        if (writes == FlushWrites::queued) {
+            wroteAny = queueEdit(it.key(), it.value()) || wroteAny;
+            continue;
+        }
         bool keep = false;
         if (flushEdit(it.key(), it.value(), keep))
             wroteAny = true;
@@ -228,6 +292,8 @@ bool PopupNotes::flushPendingDetailEdits()
     // Edits staged while the flush ran (a failed inline note, say) stay beside the kept ones.
     kept.insert(m_pendingDetailEdits);
     m_pendingDetailEdits = std::move(kept);
+    // A staged text may be megabytes (freeing a 50 MB text's pages takes milliseconds): let go of where nobody waits.
+    ConcurrentPool::shared().post(Priority::Utility, [released = std::move(staged)] { Q_UNUSED(released); });
     return wroteAny;
 }
 

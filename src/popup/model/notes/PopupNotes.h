@@ -21,7 +21,8 @@ class PopupLayers;
 // the screen locks or Tovanel quits.
 //
 // A staged text carries the store's write fence of its field: it wins only when no other write of that field was
-// issued after it was staged. A write that fails stays staged, and at quit goes to the recovery journal.
+// issued after it was staged. A write that fails stays staged (or, queued, is staged again), and at quit goes to the
+// recovery journal.
 //
 // Reads and writes `PopupLayers` (the page, the row whose note is edited) and the selection. Main thread only. Each
 // observed property has a change signal, emitted at every write, even of an equal value.
@@ -63,8 +64,14 @@ public:
     // it again after an Undo when the popup hides.
     void dropStagedContentEdit(const QUuid& id);
     void stageOCREdit(const QUuid& id, const QString& text);
-    // Writes what is staged; returns whether anything was written. Failed writes stay staged.
-    bool flushPendingDetailEdits();
+    // How a flush writes. `synchronously`: each write made before the flush returns (the screen-lock wipe and quit,
+    // which go on only once the edits are in the database); a write that fails stays staged. `queued`: on the
+    // database's writer, so that the flush costs the GUI thread no more than a save from the page does (the hide:
+    // a text of megabytes takes a second or more to be sealed and written); a value the item already holds is
+    // written again only when its last write failed, and a queued write that fails stages the item's value again.
+    enum class FlushWrites { synchronously, queued };
+    // Writes what is staged; returns whether anything was written (or queued).
+    bool flushPendingDetailEdits(FlushWrites writes);
     QList<PendingEditRecovery::Edit> pendingRecoveryEdits() const;
     const QHash<DetailEditKey, StagedEdit>& pendingDetailEdits() const;
 
@@ -78,6 +85,9 @@ private:
     std::optional<qint64> fenceFor(const DetailEditKey& key) const;
     void stageEdit(const DetailEditKey& key, const QString& text);
     bool flushEdit(const DetailEditKey& key, const StagedEdit& edit, bool& keep);
+    bool queueEdit(const DetailEditKey& key, const StagedEdit& edit);
+    // A queued write of the flush failed: the item's value of the field is staged again, unless a newer text is.
+    void restageAfterFailedWrite(const DetailEditKey& key);
 
     ClipboardStore& m_store;
     PopupLayers& m_layers;
