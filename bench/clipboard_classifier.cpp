@@ -1,7 +1,6 @@
 // Classification, masking and rich payload coding on the sizes capture and display meet. A copy offered only as HTML
-// is rendered with QTextDocument as it is taken, on the GUI thread: classifyHtmlOnlyCopy times it for a page of 1 MB
-// and of 8 MB of markup (the rendering stops at FormattedText::renderedHtmlByteLimit), target < 300 ms at either size.
-// Runs in the offscreen Qt main of support/, which the document needs.
+// is rendered whole by libxml2's HTML parser in the capture's job, off the GUI thread: classifyHtmlOnlyCopy times it
+// for a page of 1 MB and of 8 MB of markup, target < 300 ms at either size (capture_large_copies has the larger ones).
 #include "clipboard/ClipboardClassifier.h"
 #include "clipboard/PasteboardContents.h"
 #include "clipboard/RichPasteboardPayload.h"

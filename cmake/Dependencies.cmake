@@ -24,6 +24,8 @@ pkg_check_modules(POPPLER REQUIRED IMPORTED_TARGET poppler-qt6)
 # HEIF pictures (.heic, .heif: libheif-dev, with libheif1 and its HEVC decoder libde265 at run time). The program
 # reads libheif's header only and opens the library when it first reads such a picture (platform/linux/HeifFunctions).
 pkg_check_modules(LIBHEIF REQUIRED IMPORTED_TARGET libheif)
+# The text of copies offered only as HTML: libxml2's HTML parser (libxml2-dev), with callbacks, nothing loaded.
+pkg_check_modules(LIBXML2 REQUIRED IMPORTED_TARGET libxml-2.0)
 find_package(Threads REQUIRED)
 
 if(TOVANEL_BUILD_TESTS)

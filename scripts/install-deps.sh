@@ -31,6 +31,8 @@ PACKAGES=(
   libsodium-dev libssl-dev libicu-dev libtesseract-dev tesseract-ocr-eng
   libx11-dev libxfixes-dev libxtst-dev libxi-dev libxkbcommon-x11-dev libsecret-1-dev libsystemd-dev libfontconfig-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libpoppler-qt6-dev libheif-dev
+  # the text of copies offered only as HTML (libxml2's HTML parser)
+  libxml2-dev
   # Wayland sessions: the client library and wayland-scanner (libwayland-bin comes along); the ext-data-control
   # protocol file is in wayland-protocols from bookworm-backports (below)
   libwayland-dev

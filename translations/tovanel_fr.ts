@@ -1704,6 +1704,16 @@
             <extracomment>Detail Information row label (file clip of several files): how many files the clip holds; the name and path above are the first file's</extracomment>
             <translation>Fichiers</translation>
         </message>
+        <message>
+            <source>Kept</source>
+            <extracomment>Detail Information row label: the clip holds only the first part of what was copied</extracomment>
+            <translation>Conservé</translation>
+        </message>
+        <message>
+            <source>Only the first %1 of this copy was kept.</source>
+            <extracomment>Detail Information value (paired with the 'Kept' label): the copy was too large or too deeply nested to keep whole; %1 is a size such as "1 MB"</extracomment>
+            <translation>Seuls les premiers %1 de cette copie ont été conservés.</translation>
+        </message>
     </context>
     <context>
         <name>DetailPage</name>

@@ -1695,6 +1695,16 @@
             <extracomment>Detail Information row label (file clip of several files): how many files the clip holds; the name and path above are the first file's</extracomment>
             <translation>파일 수</translation>
         </message>
+        <message>
+            <source>Kept</source>
+            <extracomment>Detail Information row label: the clip holds only the first part of what was copied</extracomment>
+            <translation>보존된 범위</translation>
+        </message>
+        <message>
+            <source>Only the first %1 of this copy was kept.</source>
+            <extracomment>Detail Information value (paired with the 'Kept' label): the copy was too large or too deeply nested to keep whole; %1 is a size such as "1 MB"</extracomment>
+            <translation>이 복사본은 처음 %1만 보존되었습니다.</translation>
+        </message>
     </context>
     <context>
         <name>DetailPage</name>

@@ -88,4 +88,12 @@ void CaptureControl::stop()
         m_monitor->stop();
 }
 
+void CaptureControl::awaitCaptureForQuit()
+{
+    // Longer than the rendering of any formatted copy may take (FormattedText::Limits), with room to record it.
+    constexpr std::chrono::milliseconds kQuitCaptureWait {12'000};
+    if (m_monitor)
+        m_monitor->awaitCaptureForQuit(kQuitCaptureWait);
+}
+
 } // namespace tovanel

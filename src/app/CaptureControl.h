@@ -55,6 +55,9 @@ public:
     void noteOwnPasteboardWrite();
     // Nothing is captured after the history has been written out.
     void stop();
+    // At quit, after stop and before the history is written out: the copy being stored now goes into the history
+    // database first, for at most a few seconds (the log says so).
+    void awaitCaptureForQuit();
 
 private:
     AppSettings& m_settings;

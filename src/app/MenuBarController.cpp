@@ -709,8 +709,9 @@ void MenuBarController::shutdown()
         return;
     m_shutDown = true;
     m_upkeep->stopMaintenance();
-    // Nothing is captured after the history has been written out.
+    // Nothing is captured after the history has been written out; a copy being stored now is written first.
     m_capture->stop();
+    m_capture->awaitCaptureForQuit();
     // A first sealing pass over a large history may still be running: it ends at its next batch.
     m_storage->stopMaintenancePasses();
 

@@ -59,6 +59,11 @@ public:
         const std::optional<QString>& sourceApp, const std::optional<QString>& sourceBundleID, Timestamp capturedAt,
         const std::optional<QByteArray>& richPayload)
         = 0;
+    // The same on the calling thread, which it holds until the row is written: never the main thread.
+    virtual Result<QUuid, QString> recordBlocking(const ClassifiedContent& content,
+        const std::optional<QString>& sourceApp, const std::optional<QString>& sourceBundleID, Timestamp capturedAt,
+        const std::optional<QByteArray>& richPayload)
+        = 0;
     // The stored row as an item, read in a read access of the database pool; nothing when the row is not there.
     virtual QFuture<Result<std::optional<ClipboardEntry>, QString>> loadStoredEntry(const QUuid& id) = 0;
 };

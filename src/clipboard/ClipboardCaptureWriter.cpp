@@ -94,38 +94,43 @@ void ClipboardCaptureWriter::captureToSQLite(ClassifiedContent content, std::opt
             whenFinished(this, recording,
                 [this, capturedAt, database, imageData = std::move(imageData), finished = std::move(finished)](
                     const QFuture<Result<QUuid, QString>>& recorded) mutable {
-                    const Result<QUuid, QString> outcome = recorded.resultCount() > 0
-                        ? recorded.result()
-                        : Result<QUuid, QString>::failure(QStringLiteral("the recording was cancelled"));
-                    if (!outcome.ok()) {
-                        log::Logger(QStringLiteral("storage"))
-                            .error(QStringLiteral("captureToSQLite failed, copy dropped: %1").arg(outcome.error()));
-                        finished();
-                        return;
-                    }
-                    const QUuid id = outcome.value();
-                    const auto loading = database->loadStoredEntry(id);
-                    whenFinished(this, loading,
-                        [this, id, capturedAt, imageData = std::move(imageData), finished = std::move(finished)](
-                            const QFuture<Result<std::optional<ClipboardEntry>, QString>>& loaded) {
-                            std::optional<ClipboardEntry> stored;
-                            if (loaded.resultCount() == 0 || !loaded.result().ok()) {
-                                const QString reason = loaded.resultCount() == 0
-                                    ? QStringLiteral("the read was cancelled")
-                                    : loaded.result().error();
-                                log::Logger(QStringLiteral("storage"))
-                                    .error(QStringLiteral(
-                                        "captureToSQLite: mirror reload failed, clip hidden until reload: %1")
-                                               .arg(reason));
-                            } else {
-                                stored = loaded.result().value();
-                            }
-                            if (stored)
-                                m_history.mirrorStoredCapture(*stored, capturedAt);
-                            scheduleAutoOCR(id, imageData, stored ? stored->ocrText.optional() : std::nullopt);
-                            finished();
-                        });
+                    mirrorRecorded(recorded.resultCount() > 0
+                            ? recorded.result()
+                            : Result<QUuid, QString>::failure(QStringLiteral("the recording was cancelled")),
+                        capturedAt, database, std::move(imageData), std::move(finished));
                 });
+        });
+}
+
+void ClipboardCaptureWriter::mirrorRecorded(const Result<QUuid, QString>& outcome, Timestamp capturedAt,
+    const std::shared_ptr<CaptureDatabase>& database, std::optional<QByteArray> imageData,
+    std::function<void()> finished)
+{
+    if (!outcome.ok()) {
+        log::Logger(QStringLiteral("storage"))
+            .error(QStringLiteral("captureToSQLite failed, copy dropped: %1").arg(outcome.error()));
+        finished();
+        return;
+    }
+    const QUuid id = outcome.value();
+    const auto loading = database->loadStoredEntry(id);
+    whenFinished(this, loading,
+        [this, id, capturedAt, imageData = std::move(imageData), finished = std::move(finished)](
+            const QFuture<Result<std::optional<ClipboardEntry>, QString>>& loaded) {
+            std::optional<ClipboardEntry> stored;
+            if (loaded.resultCount() == 0 || !loaded.result().ok()) {
+                const QString reason
+                    = loaded.resultCount() == 0 ? QStringLiteral("the read was cancelled") : loaded.result().error();
+                log::Logger(QStringLiteral("storage"))
+                    .error(QStringLiteral("captureToSQLite: mirror reload failed, clip hidden until reload: %1")
+                               .arg(reason));
+            } else {
+                stored = loaded.result().value();
+            }
+            if (stored)
+                m_history.mirrorStoredCapture(*stored, capturedAt);
+            scheduleAutoOCR(id, imageData, stored ? stored->ocrText.optional() : std::nullopt);
+            finished();
         });
 }
 
@@ -149,6 +154,11 @@ void ClipboardCaptureWriter::persistInline(ClassifiedContent content, std::optio
     entry.isPinned = false;
     entry.sourceApp = std::move(sourceName);
     entry.sourceAppBundleID = std::move(sourceBundleID);
+    if (content.cutText) {
+        // Only the text rendered before a bound was kept: the page says how much.
+        entry.isPreviewOnly = true;
+        entry.byteSize = content.cutText->keptBytes;
+    }
 
     auto shared = std::make_shared<ClipboardEntry>(std::move(entry));
     const std::optional<QByteArray> imageData = content.imageData;

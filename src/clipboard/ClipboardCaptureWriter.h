@@ -38,6 +38,13 @@ public:
     // Anything but an image is stored at once; `finished` runs when it is in the history (or was dropped).
     void storeNow(ClassifiedContent content, std::optional<QString> sourceName, std::optional<QString> sourceBundleID,
         Timestamp capturedAt, std::function<void()> finished);
+    // A copy recorded in the history database already (or that failed to be): the stored row is read back and
+    // placed in the history, and an image's text is recognised; `finished` runs when it is (or was dropped).
+    void mirrorRecorded(const Result<QUuid, QString>& recorded, Timestamp capturedAt,
+        const std::shared_ptr<CaptureDatabase>& database, std::optional<QByteArray> imageData,
+        std::function<void()> finished);
+    // The database captures are recorded in, once attached.
+    const std::shared_ptr<CaptureDatabase>& historyDatabase() const { return m_historyDatabase; }
     // Resolves when every image capture enqueued so far is stored.
     QFuture<void> imageCapturesDone() const { return m_captureTail; }
 

@@ -1,5 +1,6 @@
 #include "clipboard/ClipboardClassifier.h"
 
+#include "clipboard/FilePathBytes.h"
 #include "clipboard/FormattedText.h"
 #include "clipboard/ItemTextSupport.h"
 #include "clipboard/RichPasteboardPayload.h"
@@ -7,6 +8,7 @@
 #include "platform/PasteboardTypes.h"
 
 #include <QHash>
+#include <QSet>
 #include <QUrl>
 
 #include <algorithm>
@@ -246,7 +248,7 @@ std::optional<ClassifiedContent> ClipboardClassifier::classify(
 {
     if (std::optional<ClassifiedContent> file = classifyFile(pasteboard)) {
         // A copy of several files stays the files, even when they are pictures: an image would keep only one.
-        if (!isImageFile(*file) || file->richSnapshot || pasteboard.types().contains(iconPasteboardType())) {
+        if (!isImageFile(*file) || file->lineCount || pasteboard.types().contains(iconPasteboardType())) {
             return file;
         }
         if (std::optional<ClassifiedContent> image = classifyImage(pasteboard)) {
@@ -259,8 +261,13 @@ std::optional<ClassifiedContent> ClipboardClassifier::classify(
     // A copy offered only formatted (HTML or RTF, no plain text) is the text it renders to.
     std::optional<QString> string = pasteboard.string();
     const bool rendered = !string;
+    std::optional<CutText> cut;
     if (rendered) {
-        string = FormattedText::renderedText(pasteboard);
+        if (std::optional<FormattedText::Rendered> text = FormattedText::renderedText(pasteboard)) {
+            if (text->cut != FormattedText::Bound::none)
+                cut = CutText {FormattedText::boundName(text->cut), text->markupBytes, text->textBytes};
+            string = std::move(text->text);
+        }
     }
     if (string) {
         const QString trimmedText = trimmed(*string);
@@ -288,6 +295,7 @@ std::optional<ClassifiedContent> ClipboardClassifier::classify(
                 result = content(ClipboardContentType::Text, *string);
             }
             result->richSnapshot = std::move(snapshot);
+            result->cutText = std::move(cut);
             return result;
         }
     }
@@ -363,8 +371,12 @@ std::optional<ClassifiedContent> ClipboardClassifier::classifyFile(const Pastebo
     if (!items) {
         return std::nullopt;
     }
-    // Every file URL of the pasteboard, each once; other URLs do not count.
-    QStringList paths;
+    // Every file of the pasteboard, each once, as the bytes its URI names: a name that is not UTF-8 is any bytes,
+    // which a text path would turn into U+FFFD (and two such names into one). A file manager's "select all" offers a
+    // hundred thousand files, so each path is checked against a set, never against the list. Other URIs do not count.
+    QList<FilePathBytes::LocalFile> files;
+    QSet<QByteArray> seen;
+    bool allUtf8 = true;
     for (qsizetype item = 0; item < items->size(); ++item) {
         for (const QString& type : {QString(pasteboard_type::kFileURL), QString(pasteboard_type::kURL)}) {
             if (!items->at(item).contains(type)) {
@@ -374,34 +386,36 @@ std::optional<ClassifiedContent> ClipboardClassifier::classifyFile(const Pastebo
             if (!data) {
                 continue;
             }
-            for (const QUrl& url : Pasteboard::parseUriList(*data)) {
-                if (!url.isLocalFile()) {
+            for (FilePathBytes::LocalFile& file : FilePathBytes::localFiles(*data)) {
+                // A folder's trailing separator is no part of its name; its URI is written again without it.
+                if (file.path.size() > 1 && file.path.endsWith('/')) {
+                    while (file.path.size() > 1 && file.path.endsWith('/')) {
+                        file.path.chop(1);
+                    }
+                    file.uri = FilePathBytes::toFileUrl(file.path).toEncoded();
+                }
+                if (seen.contains(file.path)) {
                     continue;
                 }
-                QString path = url.toLocalFile();
-                while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) {
-                    path.chop(1);
-                }
-                if (!path.isEmpty() && !paths.contains(path)) {
-                    paths.append(path);
-                }
+                seen.insert(file.path);
+                allUtf8 = allUtf8 && file.path.isValidUtf8();
+                files.append(std::move(file));
             }
         }
     }
-    if (paths.isEmpty()) {
+    if (files.isEmpty()) {
         return std::nullopt;
     }
-    ClassifiedContent result = content(ClipboardContentType::File, paths.first());
-    result.title = lastPathComponent(paths.first());
-    if (paths.size() > 1) {
-        // The item is named by its first file and keeps the whole list, so that it gives back every file.
-        QList<QUrl> urls;
-        urls.reserve(paths.size());
-        for (const QString& path : std::as_const(paths)) {
-            urls.append(QUrl::fromLocalFile(path));
-        }
-        result.lineCount = paths.size();
-        result.richSnapshot = RichPasteboardPayload::fileListSnapshot(urls);
+    const QString firstPath = QString::fromUtf8(files.first().path);
+    ClassifiedContent result = content(ClipboardContentType::File, firstPath);
+    result.title = lastPathComponent(firstPath);
+    if (files.size() > 1) {
+        result.lineCount = files.size();
+    }
+    // The item is named by its first file and keeps the whole list, so that it gives back every file; so does the
+    // item of one file whose name its text cannot hold.
+    if (files.size() > 1 || !allUtf8) {
+        result.richSnapshot = RichPasteboardPayload::fileListSnapshot(files);
     }
     return result;
 }

@@ -15,10 +15,11 @@
 
 namespace tovanel {
 
-// Decides what a copy is: a file, an image, a colour, a link, code or text, or nothing recordable. Local and
-// deterministic: no file is opened (a copied file is judged by its URL alone), nothing is logged, nothing is kept
-// between calls. The only thing it is given is how to measure an image (pixel width and height of encoded data,
-// orientation applied), which the storage layer provides.
+// Decides what a copy is: a file, an image, a colour, a link, code or text, or nothing recordable. Local: no file is
+// opened (a copied file is judged by its URL alone), nothing is logged, nothing is kept between calls; deterministic
+// but for the time bound of rendering formatted text. Its work grows linearly with the copy, so it runs off the GUI
+// thread (the capture's lane, ClipboardMonitor), and may run on any thread. The only thing it is given is how to
+// measure an image (pixel width and height of encoded data, orientation applied), which the storage layer provides.
 class ClipboardClassifier {
 public:
     using ImageMeasure = std::function<std::optional<std::pair<qint64, qint64>>(const QByteArray& data)>;
@@ -31,7 +32,8 @@ public:
     std::optional<ClassifiedContent> classify(const PasteboardReader& pasteboard, bool includeRich) const;
 
     // The first file URL on the pasteboard: text = its path, title = its last path component. A copy of several
-    // files also keeps how many (lineCount) and their list (richSnapshot, RichPasteboardPayload::fileUrls).
+    // files also keeps how many (lineCount) and their list (richSnapshot, RichPasteboardPayload::localFiles), each
+    // file once and byte for byte; so does a copy of one file whose name is not UTF-8 (which its text cannot hold).
     static std::optional<ClassifiedContent> classifyFile(const PasteboardReader& pasteboard);
     // The data of the first image encoding offered (pasteboard_type::kCapturedImageTypes: PNG, TIFF, JPEG, GIF, HEIC,
     // HEIF) that measures to a size, as copied: text empty, title "Image", imageFormat "PNG", "TIFF", "JPEG", "GIF",

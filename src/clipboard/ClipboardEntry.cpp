@@ -165,6 +165,18 @@ public:
         return value->toBool();
     }
 
+    std::optional<bool> optionalBool(const QString& key)
+    {
+        const auto value = optional(key);
+        if (!value)
+            return std::nullopt;
+        if (!value->isBool()) {
+            fail(key, QStringLiteral("is not a Boolean"));
+            return std::nullopt;
+        }
+        return value->toBool();
+    }
+
     std::optional<qint64> optionalInteger(const QString& key)
     {
         const auto value = optional(key);
@@ -280,7 +292,8 @@ bool ClipboardEntry::isEqual(const ClipboardEntry& other) const
         && canonicallyEqual(imageFormat, other.imageFormat) //
         && canonicallyEqual(ocrText, other.ocrText) //
         && ocrConfidence == other.ocrConfidence //
-        && thumbnailData == other.thumbnailData;
+        && thumbnailData == other.thumbnailData //
+        && isPreviewOnly == other.isPreviewOnly;
 }
 
 size_t qHash(const ClipboardEntry& entry, size_t seed) noexcept
@@ -311,6 +324,7 @@ size_t qHash(const ClipboardEntry& entry, size_t seed) noexcept
     seed = hashOptional(seed, entry.ocrText);
     seed = hashOptionalValue(seed, entry.ocrConfidence);
     seed = hashOptionalValue(seed, entry.thumbnailData);
+    seed = detail::hashCombine(seed, entry.isPreviewOnly ? 1 : 0);
     return seed;
 }
 
@@ -341,6 +355,8 @@ QJsonObject ClipboardEntry::toJson(JsonDateForm dateForm) const
     putOptional(object, QStringLiteral("ocrText"), ocrText);
     if (ocrConfidence)
         object.insert(QStringLiteral("ocrConfidence"), ocrConfidenceRawValue(*ocrConfidence));
+    if (isPreviewOnly)
+        object.insert(QStringLiteral("isPreviewOnly"), true);
     return object;
 }
 
@@ -396,6 +412,7 @@ Result<ClipboardEntry, ClipboardEntryDecodeError> ClipboardEntry::fromJson(
                 QStringLiteral("ocrConfidence"), QStringLiteral("is not a confidence: %1").arg(*confidenceText));
     }
     entry.thumbnailData = std::nullopt;
+    entry.isPreviewOnly = reader.optionalBool(QStringLiteral("isPreviewOnly")).value_or(false);
 
     if (reader.failed())
         return reader.error();

@@ -38,7 +38,7 @@ struct ClipboardEntryDecodeError {
 // items does not hold their room in every item; the source application's name and identifier, which nearly every
 // item has with one of a few values, are OptionalText (one pointer to a string the items share). The text is a
 // CompactText: one pointer to a buffer that holds most texts one byte a character.
-// The 24 fields are numbered; equality and hashing visit them in that order. They are declared in another order,
+// The 25 fields are numbered; equality and hashing visit them in that order. They are declared in another order,
 // which gathers the one-byte ones at the end instead of padding each to eight bytes: an item is 96 bytes.
 struct ClipboardEntry : ClipboardEntryRareFields {
     QUuid id; // 1: identity; never changed once created
@@ -52,8 +52,11 @@ struct ClipboardEntry : ClipboardEntryRareFields {
     ClipboardContentType kind = ClipboardContentType::Text; // 2
     bool isPinned = false; // 6
     std::optional<OCRConfidence> ocrConfidence; // 23
+    // 25: only a part of the copy was kept: of an image, its preview; of a text rendered from formatting, what came
+    // before the bound its rendering met (the history database's isPreviewOnly).
+    bool isPreviewOnly = false;
 
-    // Structural equality over all 24 fields in order, stopping at the first difference. Texts compare by canonical
+    // Structural equality over all 25 fields in order, stopping at the first difference. Texts compare by canonical
     // Unicode equivalence (NFC forms, compared only when the raw texts differ). Never used for de-duplication.
     bool isEqual(const ClipboardEntry& other) const;
     bool operator==(const ClipboardEntry& other) const { return isEqual(other); }
@@ -61,7 +64,8 @@ struct ClipboardEntry : ClipboardEntryRareFields {
     // --- JSON form ---
 
     // The item as a JSON object: 22 keys (no copyCount, no thumbnailData), absent optionals left out, the id in
-    // upper case, dates in the given form.
+    // upper case, dates in the given form; "isPreviewOnly" (true) as a 23rd only when set, which older readers pass
+    // over as an unknown key.
     QJsonObject toJson(JsonDateForm dateForm) const;
     // Decodes one object; copyCount is 1 and thumbnailData absent whatever the object holds; unknown keys ignored.
     static Result<ClipboardEntry, ClipboardEntryDecodeError> fromJson(const QJsonValue& value, JsonDateForm dateForm);
@@ -75,7 +79,7 @@ struct ClipboardEntry : ClipboardEntryRareFields {
         const QByteArray& json, JsonDateForm dateForm);
 };
 
-// Hashing covers the same 24 fields in the same order (texts by their NFC form), so equal items hash equally.
+// Hashing covers the same 25 fields in the same order (texts by their NFC form), so equal items hash equally.
 size_t qHash(const ClipboardEntry& entry, size_t seed = 0) noexcept;
 
 } // namespace tovanel

@@ -2,12 +2,13 @@
 
 #include "clipboard/CaptureGates.h"
 #include "clipboard/FutureCallbacks.h"
-#include "clipboard/LivePasteboardReader.h"
 #include "platform/Clock.h"
+#include "platform/ConcurrentPool.h"
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"
 #include "platform/Pasteboard.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <limits>
@@ -216,6 +217,26 @@ QFuture<void> ClipboardMonitor::pollNow()
 
 void ClipboardMonitor::pollOnce(Done done)
 {
+    // One poll at a time, so that each change is read, classified and settled (captured, skipped or set to be read
+    // again) before the next is looked at: a poll asked for meanwhile comes after it.
+    if (m_pollInFlight) {
+        m_waitingPolls.push_back(std::move(done));
+        return;
+    }
+    m_pollInFlight = true;
+    readChange([this, done = std::move(done)](bool captured) {
+        m_pollInFlight = false;
+        done(captured);
+        if (!m_pollInFlight && !m_waitingPolls.empty()) {
+            Done next = std::move(m_waitingPolls.front());
+            m_waitingPolls.pop_front();
+            pollOnce(std::move(next));
+        }
+    });
+}
+
+void ClipboardMonitor::readChange(Done done)
+{
     Pasteboard& pasteboard = m_services.pasteboard;
     const qint64 changeCount = pasteboard.pollChangeCount();
     noteLostCopies();
@@ -258,56 +279,128 @@ void ClipboardMonitor::pollOnce(Done done)
         return;
     }
 
+    // What grows with the copy is done by a job on the pool; here the copy is only read (its data is at hand). A
+    // small copy is classified at once, in no time, and stored by the capture writer.
     const bool includeRich = m_services.settings.preserveRichContent();
-    std::optional<ClassifiedContent> content;
-    bool sawUnreadable = false;
-    {
-        LivePasteboardReader reader(pasteboard);
-        content = m_services.classifier.classify(reader, includeRich);
-        sawUnreadable = reader.sawUnreadableData();
-    }
-    // Data still being handed over may hide what the copy really is (a file copy read as its plain path, say): read
-    // the change again while re-reads remain, and take what could be read only at the last one.
-    const bool lastUnreadableRead = pendingAttempts(changeCount) >= unreadableRetryLimit;
-    if (content && (!sawUnreadable || lastUnreadableRead)) {
-        capture(changeCount, std::move(*content), source, std::move(done));
+    auto job = std::make_shared<CaptureJob>(CaptureJob {
+        PasteboardCopy::read(pasteboard, includeRich),
+        m_services.classifier,
+        includeRich,
+        // Data still being handed over may hide what the copy really is (a file copy read as its plain path, say):
+        // the change is read again while re-reads remain, and what could be read is taken only at the last one.
+        pendingAttempts(changeCount) >= unreadableRetryLimit,
+        m_captureWriter.historyDatabase(),
+        source ? source->localizedName : std::nullopt,
+        source ? source->bundleIdentifier : std::nullopt,
+        m_services.clock.now(),
+    });
+    if (!job->copy.isSmall()) {
+        diagnostic(QStringLiteral("cc=%1 → read %2 bytes; classified and stored off the GUI thread")
+                       .arg(changeCount)
+                       .arg(job->copy.bytesRead()));
+        runJob(changeCount, candidates, std::move(job), std::move(done));
         return;
     }
+    job->database.reset();
+    CaptureJob::Outcome outcome = job->runReading(pasteboard);
+    settleChange(changeCount, candidates, *job, std::move(outcome), std::move(done));
+}
 
-    const QStringList currentTypes = pasteboard.types();
-    if (currentTypes.isEmpty()) {
+void ClipboardMonitor::runJob(qint64 changeCount, QStringList candidates, std::shared_ptr<CaptureJob> job, Done done)
+{
+    auto progress = std::make_shared<CaptureJob::Progress>();
+    m_jobInFlight = progress;
+    const QFuture<CaptureJob::Outcome> running
+        = ConcurrentPool::shared().submit(Priority::UserInitiated, [job, progress] {
+              CaptureJob::Outcome outcome = job->run();
+              progress->finish();
+              return outcome;
+          });
+    whenFinished(this, running,
+        [this, changeCount, candidates = std::move(candidates), job = std::move(job), done = std::move(done)](
+            const QFuture<CaptureJob::Outcome>& finished) mutable {
+            m_jobInFlight.reset();
+            if (finished.resultCount() == 0) {
+                done(false);
+                return;
+            }
+            CaptureJob::Outcome outcome = finished.result();
+            if (outcome.verdict == CaptureJob::Outcome::Verdict::missed) {
+                job->copy = std::move(outcome.copy);
+                job->copy.readMissed(m_services.pasteboard);
+                runJob(changeCount, std::move(candidates), std::move(job), std::move(done));
+                return;
+            }
+            settleChange(changeCount, candidates, *job, std::move(outcome), std::move(done));
+        });
+}
+
+void ClipboardMonitor::settleChange(
+    qint64 changeCount, const QStringList& candidates, const CaptureJob& job, CaptureJob::Outcome outcome, Done done)
+{
+    if (outcome.verdict == CaptureJob::Outcome::Verdict::captured && outcome.content) {
+        capture(changeCount, std::move(*outcome.content), job, std::move(outcome.recorded), std::move(done));
+        return;
+    }
+    if (outcome.copy.types().isEmpty()) {
         handleEmpty(changeCount, candidates);
-    } else if (!sawUnreadable && isWhitespaceOnly()) {
+    } else if (!outcome.sawUnreadable && outcome.whitespaceOnly) {
         resetUnreadableRetry();
         diagnostic(QStringLiteral("cc=%1 → intentional skip (whitespace-only)").arg(changeCount));
     } else {
-        handleUnreadable(changeCount, candidates, sawUnreadable);
+        handleUnreadable(changeCount, candidates, outcome.sawUnreadable);
     }
     done(false);
 }
 
+bool ClipboardMonitor::awaitCaptureForQuit(std::chrono::milliseconds limit)
+{
+    if (!m_jobInFlight)
+        return true;
+    const log::Logger logger(QStringLiteral("capture"));
+    logger.notice(QStringLiteral("quit: a copy is still being stored; waiting up to %1 ms for it").arg(limit.count()));
+    QElapsedTimer waited;
+    waited.start();
+    if (!m_jobInFlight->waitFor(limit)) {
+        logger.error(
+            QStringLiteral("quit: the copy being stored was not stored within %1 ms and is lost").arg(limit.count()));
+        return false;
+    }
+    logger.notice(QStringLiteral("quit: the copy being stored is kept (after %1 ms)").arg(waited.elapsed()));
+    return true;
+}
+
 // --- The capture step: what is kept of a change, and the sound ---
 
-void ClipboardMonitor::capture(
-    qint64 changeCount, ClassifiedContent content, const std::optional<RunningApplication>& source, Done done)
+void ClipboardMonitor::capture(qint64 changeCount, ClassifiedContent content, const CaptureJob& job,
+    std::optional<Result<QUuid, QString>> recorded, Done done)
 {
     resetUnreadableRetry();
     diagnostic(QStringLiteral("cc=%1 → CAPTURED kind=%2").arg(changeCount).arg(contentTypeRawValue(content.kind)));
-    // The confirmation comes before anything is stored, so it also sounds for a copy whose storing fails.
+    if (content.cutText) {
+        log::Logger(QStringLiteral("capture"))
+            .error(QStringLiteral("cc=%1 → only a part of the copy's text was kept: %2 bytes of text from %3 bytes "
+                                  "of markup, which met %4")
+                       .arg(changeCount)
+                       .arg(content.cutText->keptBytes)
+                       .arg(content.cutText->markupBytes)
+                       .arg(content.cutText->bound));
+    }
+    // The confirmation comes before the item is in the history, so it also sounds for a copy whose storing fails.
     if (m_services.settings.playSoundWhenCopying() && m_services.playCopySound)
         m_services.playCopySound();
 
-    std::optional<QString> sourceName = source ? source->localizedName : std::nullopt;
-    std::optional<QString> sourceBundleID = source ? source->bundleIdentifier : std::nullopt;
-    const Timestamp capturedAt = m_services.clock.now();
-
     if (content.kind == ClipboardContentType::Image) {
-        m_captureWriter.enqueueImageCapture(
-            std::move(content), std::move(sourceName), std::move(sourceBundleID), capturedAt);
+        m_captureWriter.enqueueImageCapture(std::move(content), job.sourceName, job.sourceBundleID, job.capturedAt);
         done(true);
         return;
     }
-    m_captureWriter.storeNow(std::move(content), std::move(sourceName), std::move(sourceBundleID), capturedAt,
+    if (recorded) {
+        m_captureWriter.mirrorRecorded(
+            *recorded, job.capturedAt, job.database, std::nullopt, [done = std::move(done)] { done(true); });
+        return;
+    }
+    m_captureWriter.storeNow(std::move(content), job.sourceName, job.sourceBundleID, job.capturedAt,
         [done = std::move(done)] { done(true); });
 }
 
@@ -321,14 +414,6 @@ std::optional<QString> ClipboardMonitor::captureIsGated(const QStringList& candi
     const QStringList excluded = m_services.settings.excludedAppBundleIDs();
     const bool ignorePasswordManagers = m_services.settings.ignorePasswordManagers();
     return CaptureGates::gateReason(types, candidates, excluded, ignorePasswordManagers);
-}
-
-bool ClipboardMonitor::isWhitespaceOnly() const
-{
-    LivePasteboardReader reader(m_services.pasteboard);
-    const bool whitespace = CaptureGates::isWhitespaceOnlyCopy(reader, m_services.classifier);
-    // Bytes that could not be read yet are never taken for white space: the copy is read again instead.
-    return whitespace && !reader.sawUnreadableData();
 }
 
 void ClipboardMonitor::noteReplacedWhileReRead(qint64 changeCount)

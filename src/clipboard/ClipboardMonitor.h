@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clipboard/CaptureJob.h"
 #include "clipboard/CaptureTargets.h"
 #include "clipboard/ClassifiedContent.h"
 #include "clipboard/ClipboardCaptureWriter.h"
@@ -15,6 +16,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <chrono>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,7 +32,9 @@ class Pasteboard;
 // adaptive polling loop (16 ms while the last change is under 2 s old, 200 ms otherwise, and at once when the
 // pasteboard announces a change), change detection by change count, the application in front, re-reads of a
 // pasteboard that is still being written, a count of polls in flight that a wipe can wait for, and the pause around
-// the clear-on-lock wipe. The application's own writes are adopted through noteOwnWrite and never captured.
+// the clear-on-lock wipe. The application's own writes are adopted through noteOwnWrite and never captured. One change
+// is polled at a time: read here, classified (and, when large, recorded) by a CaptureJob on the pool, then settled here
+// before the next, so copies are stored in the order they were made.
 //
 // One per process; main thread only. Polls, image captures and pending callbacks hold the monitor only through its
 // QObject lifetime: once it is destroyed, none of them touches anything.
@@ -95,6 +100,10 @@ public:
     QFuture<void> quiesceForWipe(std::function<bool()> wipe);
     // A poll outside the loop (none while quiesced), then waits for enqueued image captures.
     QFuture<void> pollNow();
+    // At quit, after stop: holds the calling thread until the copy being classified and recorded now (if any) is in
+    // the history database, for at most `limit`; says in the log that it waits and how it ended. False when the copy
+    // did not make it in time.
+    bool awaitCaptureForQuit(std::chrono::milliseconds limit);
 
     // --- State, for the controller and tests ---
     qint64 lastChangeCount() const { return m_lastChangeCount; }
@@ -123,6 +132,11 @@ private:
     void scheduleNextPoll(quint64 generation);
     void onPasteboardChanged();
     void pollOnce(Done done);
+    // One change: gated, read, then classified (and recorded) by a job on the pool.
+    void readChange(Done done);
+    void runJob(qint64 changeCount, QStringList candidates, std::shared_ptr<CaptureJob> job, Done done);
+    void settleChange(qint64 changeCount, const QStringList& candidates, const CaptureJob& job,
+        CaptureJob::Outcome outcome, Done done);
     void settleForWipe(int pass, std::function<void()> finished);
     void installFrontmostAppObserver();
     void onApplicationActivated(const RunningApplication& application);
@@ -132,7 +146,6 @@ private:
     bool previousAppTakesPart() const;
     // Why the change must not be captured; absent when it may be.
     std::optional<QString> captureIsGated(const QStringList& candidates) const;
-    bool isWhitespaceOnly() const;
     void handleEmpty(qint64 changeCount, const QStringList& candidates);
     // `readFailed`: some of the copy's data could not be read (otherwise nothing offered was of a kind it captures).
     void handleUnreadable(qint64 changeCount, const QStringList& candidates, bool readFailed);
@@ -142,9 +155,9 @@ private:
     // A pending re-read of a copy whose place a later change took: that copy can no longer be read.
     void noteReplacedWhileReRead(qint64 changeCount);
 
-    // Capture step
-    void capture(
-        qint64 changeCount, ClassifiedContent content, const std::optional<RunningApplication>& source, Done done);
+    // Capture step: `recorded` when the job recorded the item already.
+    void capture(qint64 changeCount, ClassifiedContent content, const CaptureJob& job,
+        std::optional<Result<QUuid, QString>> recorded, Done done);
 
     // Sets lastChangeCount to what is on the pasteboard now.
     void adoptCurrentChangeCount();
@@ -168,6 +181,11 @@ private:
     std::optional<DisplayTime> m_switchedAt;
     std::optional<QMetaObject::Connection> m_frontmostAppObserver;
     ClipboardCaptureWriter m_captureWriter;
+    // A poll is reading, classifying or settling a change; the polls asked for meanwhile wait their turn.
+    bool m_pollInFlight = false;
+    std::deque<Done> m_waitingPolls;
+    // The job classifying (and recording) a change now.
+    std::shared_ptr<CaptureJob::Progress> m_jobInFlight;
     bool m_diagnostics = false;
     // The pasteboard's lost copies as the last diagnostic line gave them: given up, replaced while read.
     std::pair<qint64, qint64> m_reportedLostCopies {0, 0};

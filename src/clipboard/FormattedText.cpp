@@ -1,15 +1,14 @@
 #include "clipboard/FormattedText.h"
 
+#include "clipboard/HtmlTextRenderer.h"
 #include "platform/PasteboardTypes.h"
+#include "platform/linux/X11ClipboardOptions.h"
 
 #include <QHash>
 #include <QList>
 #include <QSet>
 #include <QStringConverter>
 #include <QStringDecoder>
-#include <QTextDocument>
-#include <QUrl>
-#include <QVariant>
 
 #include <algorithm>
 #include <cctype>
@@ -75,69 +74,136 @@ std::optional<QString> wordText(const QByteArray& word)
     return found == texts.constEnd() ? std::nullopt : std::optional(*found);
 }
 
-// A document that loads nothing the markup names (style sheets, pictures): a copied page may point anywhere on the
-// disk, and its words are all that is wanted of it.
-class OfflineDocument final : public QTextDocument {
-protected:
-    QVariant loadResource(int, const QUrl&) override { return {}; }
-};
-
 } // namespace
 
-QString fromHtml(const QByteArray& html)
+Limits Limits::standard()
+{
+    // A plain-text copy holds at most the clipboard's largest read; so does the text of a formatted one.
+    return Limits {X11ClipboardOptions {}.maxTransferBytes};
+}
+
+QString boundName(Bound bound)
+{
+    switch (bound) {
+    case Bound::none:
+        return QStringLiteral("no limit");
+    case Bound::textBytes:
+        return QStringLiteral("the text limit");
+    case Bound::depth:
+        return QStringLiteral("the nesting limit");
+    case Bound::time:
+        return QStringLiteral("the time limit");
+    case Bound::closeSearches:
+        return QStringLiteral("the end-tag limit");
+    }
+    return {};
+}
+
+Rendered renderHtml(const QByteArray& html, const Limits& limits)
 {
     const QStringConverter::Encoding encoding
         = QStringConverter::encodingForHtml(html).value_or(QStringConverter::Utf8);
-    QStringDecoder decode(encoding);
-    // A character cut in two at the limit stays in the decoder, unread; the part is cut again before its last "<" so
-    // that no tag is left half written.
-    QString markup = decode(QByteArrayView(html).first(std::min(html.size(), renderedHtmlByteLimit)));
-    if (html.size() > renderedHtmlByteLimit) {
-        const qsizetype lastTag = markup.lastIndexOf(QLatin1Char('<'));
-        if (lastTag > 0)
-            markup.truncate(lastTag);
+    QByteArray utf8;
+    if (encoding == QStringConverter::Utf8 && html.isValidUtf8()) {
+        utf8 = html.startsWith("\xef\xbb\xbf") ? html.sliced(3) : html;
+    } else {
+        // Decoded once here; the parser is told the markup is UTF-8 and its charset declarations are not heard.
+        QStringDecoder decode(encoding);
+        utf8 = QString(decode(html)).toUtf8();
     }
-    OfflineDocument document;
-    document.setHtml(markup);
-    // Pictures stand in the plain text as object replacement characters: they are no words of the copy.
-    QString text = document.toPlainText();
-    text.remove(QChar::ObjectReplacementCharacter);
-    return text;
+    Rendered rendered = HtmlTextRenderer::render(utf8, limits);
+    rendered.markupBytes = html.size();
+    return rendered;
 }
 
-QString fromRtf(const QByteArray& rtf)
+QString fromHtml(const QByteArray& html)
+{
+    return renderHtml(html).text;
+}
+
+Rendered renderRtf(const QByteArray& rtf, const Limits& limits)
 {
     struct Group {
         bool hidden = false;
         int skipAfterUnicode = 1; // \ucN: how many fallback characters follow each \uN
+        bool operator==(const Group&) const = default;
     };
-    QList<Group> groups {Group {}};
+    // The open groups, innermost last, as runs of equal groups: a group inherits the one around it, so a copy nested
+    // a million deep mostly holds a few runs, not a million groups.
+    struct Run {
+        Group group;
+        qint64 count = 1;
+    };
+    std::vector<Run> groups {Run {}};
+    qint64 depth = 1;
+    const auto current = [&]() -> const Group& { return groups.back().group; };
+    // The innermost group, to be changed: taken out of its run first.
+    const auto changed = [&]() -> Group& {
+        if (groups.back().count > 1) {
+            --groups.back().count;
+            groups.push_back(Run {groups.back().group, 1});
+        }
+        return groups.back().group;
+    };
+
+    Rendered rendered;
+    rendered.markupBytes = rtf.size();
     QString text;
+    qint64 utf8Bytes = 0;
     int fallbackLeft = 0; // fallback characters of the last \uN still to pass over
     bool groupStart = false; // right after "{": a destination word may follow
-    const auto put = [&](const QString& piece) {
-        if (groups.last().hidden) {
+    const auto stop = [&](Bound bound) {
+        if (rendered.cut == Bound::none)
+            rendered.cut = bound;
+    };
+    const auto put = [&](QStringView piece) {
+        if (current().hidden) {
             return;
         }
         if (fallbackLeft > 0) {
             --fallbackLeft;
             return;
         }
-        text += piece;
+        for (const QChar c : piece) {
+            const qint64 width = c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 ? 2 : 3;
+            if (utf8Bytes + width > limits.textBytes) {
+                stop(Bound::textBytes);
+                return;
+            }
+            utf8Bytes += width;
+            text.append(c);
+        }
     };
+    const auto putChar = [&](char16_t c) { put(QStringView(&c, 1)); };
+    const auto deadline = std::chrono::steady_clock::now() + limits.time;
     const qsizetype size = rtf.size();
     qsizetype at = 0;
-    while (at < size) {
+    qsizetype nextClockCheck = 0;
+    while (at < size && rendered.cut == Bound::none) {
+        if (at >= nextClockCheck) {
+            nextClockCheck = at + 65536;
+            if (std::chrono::steady_clock::now() > deadline) {
+                stop(Bound::time);
+                break;
+            }
+        }
         const char c = rtf.at(at);
         if (c == '{') {
-            groups.append(groups.last());
+            if (depth >= limits.depth) {
+                stop(Bound::depth);
+                break;
+            }
+            ++depth;
+            ++groups.back().count;
             groupStart = true;
             ++at;
             continue;
         }
         if (c == '}') {
-            if (groups.size() > 1) {
-                groups.removeLast();
+            if (depth > 1) {
+                --depth;
+                if (--groups.back().count == 0)
+                    groups.pop_back();
             }
             fallbackLeft = 0;
             groupStart = false;
@@ -150,8 +216,17 @@ QString fromRtf(const QByteArray& rtf)
             continue;
         }
         if (c != '\\') {
-            put(QString(QChar(windows1252(static_cast<unsigned char>(c)))));
-            ++at;
+            // A run of plain characters at once.
+            qsizetype end = at + 1;
+            while (end < size && rtf.at(end) != '\\' && rtf.at(end) != '{' && rtf.at(end) != '}' && rtf.at(end) != '\r'
+                && rtf.at(end) != '\n')
+                ++end;
+            if (current().hidden) {
+                at = end;
+                continue;
+            }
+            for (; at < end && rendered.cut == Bound::none; ++at)
+                putChar(windows1252(static_cast<unsigned char>(rtf.at(at))));
             continue;
         }
         if (at + 1 >= size) {
@@ -164,27 +239,27 @@ QString fromRtf(const QByteArray& rtf)
             case '\\':
             case '{':
             case '}':
-                put(QString(QLatin1Char(next)));
+                putChar(char16_t(next));
                 break;
             case '~':
-                put(QStringLiteral(" "));
+                putChar(u' ');
                 break;
             case '_':
-                put(QStringLiteral("-"));
+                putChar(u'-');
                 break;
             case '*':
-                if (startsGroup) {
-                    groups.last().hidden = true;
+                if (startsGroup && !current().hidden) {
+                    changed().hidden = true;
                 }
                 break;
             case '\r':
             case '\n':
-                put(QStringLiteral("\n"));
+                putChar(u'\n');
                 break;
             case '\'':
                 if (at + 1 < size && hexDigit(rtf.at(at)) >= 0 && hexDigit(rtf.at(at + 1)) >= 0) {
                     const int byte = hexDigit(rtf.at(at)) * 16 + hexDigit(rtf.at(at + 1));
-                    put(QString(QChar(windows1252(static_cast<unsigned char>(byte)))));
+                    putChar(windows1252(static_cast<unsigned char>(byte)));
                     at += 2;
                 }
                 break;
@@ -198,7 +273,7 @@ QString fromRtf(const QByteArray& rtf)
         while (end < size && std::isalpha(static_cast<unsigned char>(rtf.at(end)))) {
             ++end;
         }
-        const QByteArray word = rtf.mid(at + 1, end - at - 1);
+        const QByteArrayView word = QByteArrayView(rtf).sliced(at + 1, end - at - 1);
         std::optional<int> number;
         qsizetype digits = end;
         if (digits < size && rtf.at(digits) == '-') {
@@ -209,35 +284,47 @@ QString fromRtf(const QByteArray& rtf)
             ++digits;
         }
         if (digits > numberStart) {
-            number = rtf.mid(end, digits - end).toInt();
+            number = QByteArrayView(rtf).sliced(end, digits - end).toInt();
             end = digits;
         }
         if (end < size && rtf.at(end) == ' ') {
             ++end;
         }
         at = end;
-        if (startsGroup && hiddenDestinations().contains(word)) {
-            groups.last().hidden = true;
+        if (word == "bin" && number && *number > 0) {
+            // Binary data of that many bytes: no text, and no braces to count.
+            at = std::min<qsizetype>(size, at + *number);
+        } else if (startsGroup && hiddenDestinations().contains(QByteArray::fromRawData(word.data(), word.size()))) {
+            if (!current().hidden)
+                changed().hidden = true;
         } else if (word == "uc" && number) {
-            groups.last().skipAfterUnicode = std::max(0, *number);
+            if (current().skipAfterUnicode != std::max(0, *number))
+                changed().skipAfterUnicode = std::max(0, *number);
         } else if (word == "u" && number) {
             const int unit = *number < 0 ? *number + 65536 : *number;
-            put(QString(QChar(char16_t(unit & 0xFFFF))));
-            fallbackLeft = groups.last().hidden ? 0 : groups.last().skipAfterUnicode;
-        } else if (const std::optional<QString> piece = wordText(word)) {
+            putChar(char16_t(unit & 0xFFFF));
+            fallbackLeft = current().hidden ? 0 : current().skipAfterUnicode;
+        } else if (const std::optional<QString> piece = wordText(QByteArray::fromRawData(word.data(), word.size()))) {
             put(*piece);
         }
     }
-    return text;
+    rendered.text = std::move(text);
+    rendered.textBytes = utf8Bytes;
+    return rendered;
 }
 
-std::optional<QString> renderedText(const PasteboardReader& pasteboard)
+QString fromRtf(const QByteArray& rtf)
+{
+    return renderRtf(rtf).text;
+}
+
+std::optional<Rendered> renderedText(const PasteboardReader& pasteboard)
 {
     if (const std::optional<QByteArray> html = pasteboard.data(QString(pasteboard_type::kHTML))) {
-        return fromHtml(*html);
+        return renderHtml(*html);
     }
     if (const std::optional<QByteArray> rtf = pasteboard.data(QString(pasteboard_type::kRTF))) {
-        return fromRtf(*rtf);
+        return renderRtf(*rtf);
     }
     return std::nullopt;
 }

@@ -11,7 +11,7 @@ namespace tovanel {
 
 // Read access to the contents of the pasteboard at one change, as classification and rich capture need it: the
 // items with their types, and the bytes of one type of one item, read only when asked for. Implemented by the plain
-// value PasteboardContents and, over the live pasteboard, by LivePasteboardReader.
+// value PasteboardContents and, as the capture poll read the live pasteboard, by PasteboardCopy.
 class PasteboardReader {
 public:
     virtual ~PasteboardReader() = default;

@@ -203,4 +203,9 @@ RichSnapshot fileListSnapshot(const QList<QUrl>& urls)
     return RichSnapshot {RichSnapshotItem {{QString(pasteboard_type::kFileURL), Pasteboard::uriListBytes(urls)}}};
 }
 
+RichSnapshot fileListSnapshot(const QList<FilePathBytes::LocalFile>& files)
+{
+    return RichSnapshot {RichSnapshotItem {{QString(pasteboard_type::kFileURL), FilePathBytes::uriList(files)}}};
+}
+
 } // namespace tovanel::RichPasteboardPayload

@@ -51,6 +51,8 @@ QList<QUrl> fileUrls(const RichSnapshot& snapshot);
 QList<FilePathBytes::LocalFile> localFiles(const RichSnapshot& snapshot);
 // The snapshot that keeps a list of files: one item holding them as a URI list under the file-URL type.
 RichSnapshot fileListSnapshot(const QList<QUrl>& urls);
+// The same of files as their URIs keep them, byte for byte.
+RichSnapshot fileListSnapshot(const QList<FilePathBytes::LocalFile>& files);
 
 } // namespace RichPasteboardPayload
 

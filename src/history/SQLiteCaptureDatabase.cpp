@@ -6,6 +6,22 @@
 
 namespace tovanel {
 
+namespace {
+
+// The writer's blocking form, its error as its description.
+Result<QUuid, QString> recordWith(const HistoryWriter& writer, const ClassifiedContent& content,
+    const std::optional<QString>& sourceApp, const std::optional<QString>& sourceBundleID, Timestamp capturedAt,
+    const std::optional<QByteArray>& richPayload)
+{
+    Result<QUuid, HistoryWriteError> recorded
+        = writer.recordCopyBlocking(content, sourceApp, sourceBundleID, capturedAt, richPayload);
+    if (!recorded.ok())
+        return Result<QUuid, QString>::failure(recorded.error().description);
+    return Result<QUuid, QString>(recorded.value());
+}
+
+} // namespace
+
 SQLiteCaptureDatabase::SQLiteCaptureDatabase(HistoryWriter writer, std::shared_ptr<SQLiteHistoryStore> store)
     : m_writer(std::move(writer))
     , m_store(std::move(store))
@@ -15,15 +31,17 @@ QFuture<Result<QUuid, QString>> SQLiteCaptureDatabase::record(const ClassifiedCo
     const std::optional<QString>& sourceApp, const std::optional<QString>& sourceBundleID, Timestamp capturedAt,
     const std::optional<QByteArray>& richPayload)
 {
-    // Recorded on the pool with the blocking form, so the error description travels as text.
-    return ConcurrentPool::shared().submit(Priority::UserInitiated,
-        [writer = m_writer, content, sourceApp, sourceBundleID, capturedAt, richPayload]() -> Result<QUuid, QString> {
-            Result<QUuid, HistoryWriteError> recorded
-                = writer.recordCopyBlocking(content, sourceApp, sourceBundleID, capturedAt, richPayload);
-            if (!recorded.ok())
-                return Result<QUuid, QString>::failure(recorded.error().description);
-            return Result<QUuid, QString>(recorded.value());
+    return ConcurrentPool::shared().submit(
+        Priority::UserInitiated, [writer = m_writer, content, sourceApp, sourceBundleID, capturedAt, richPayload] {
+            return recordWith(writer, content, sourceApp, sourceBundleID, capturedAt, richPayload);
         });
+}
+
+Result<QUuid, QString> SQLiteCaptureDatabase::recordBlocking(const ClassifiedContent& content,
+    const std::optional<QString>& sourceApp, const std::optional<QString>& sourceBundleID, Timestamp capturedAt,
+    const std::optional<QByteArray>& richPayload)
+{
+    return recordWith(m_writer, content, sourceApp, sourceBundleID, capturedAt, richPayload);
 }
 
 QFuture<Result<std::optional<ClipboardEntry>, QString>> SQLiteCaptureDatabase::loadStoredEntry(const QUuid& id)

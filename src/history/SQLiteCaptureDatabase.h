@@ -18,6 +18,9 @@ public:
     QFuture<Result<QUuid, QString>> record(const ClassifiedContent& content, const std::optional<QString>& sourceApp,
         const std::optional<QString>& sourceBundleID, Timestamp capturedAt,
         const std::optional<QByteArray>& richPayload) override;
+    Result<QUuid, QString> recordBlocking(const ClassifiedContent& content, const std::optional<QString>& sourceApp,
+        const std::optional<QString>& sourceBundleID, Timestamp capturedAt,
+        const std::optional<QByteArray>& richPayload) override;
     QFuture<Result<std::optional<ClipboardEntry>, QString>> loadStoredEntry(const QUuid& id) override;
 
 private:

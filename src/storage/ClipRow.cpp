@@ -188,6 +188,7 @@ ClipboardEntry ClipRow::toClipboardEntry() const
     entry.imageFormat = imageFormat;
     entry.ocrText = ocrText;
     entry.ocrConfidence = ocrConfidence ? ocrConfidenceFromRawValue(*ocrConfidence) : std::nullopt;
+    entry.isPreviewOnly = isPreviewOnly;
     if (!blobPath) {
         entry.thumbnailData = thumbnailData;
     }

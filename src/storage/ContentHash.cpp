@@ -4,6 +4,8 @@
 #include "clipboard/RichPasteboardPayload.h"
 #include "storage/Sha256.h"
 
+#include <algorithm>
+
 namespace tovanel {
 
 namespace {
@@ -111,14 +113,20 @@ QString clipContentHash(const ClassifiedContent& content)
     if (content.kind == ClipboardContentType::Image && content.imageData) {
         return sha256Hex(*content.imageData);
     }
-    // A copy of several files is a different item from a copy of its first file alone: the whole list counts.
+    // A copy of several files is a different item from a copy of its first file alone: the whole list counts, as the
+    // bytes of its paths (the UTF-8 of their text when every name is UTF-8), so that names that are not UTF-8 stay
+    // apart. Linear in the length of the list.
     if (content.kind == ClipboardContentType::File && content.richSnapshot) {
-        QStringList paths;
-        for (const QUrl& url : RichPasteboardPayload::fileUrls(*content.richSnapshot)) {
-            paths.append(url.toLocalFile());
-        }
-        if (paths.size() > 1) {
-            return textContentHash(paths.join(QLatin1Char('\n')), content.kind);
+        const QList<FilePathBytes::LocalFile> files = RichPasteboardPayload::localFiles(*content.richSnapshot);
+        const bool allUtf8 = std::all_of(
+            files.cbegin(), files.cend(), [](const FilePathBytes::LocalFile& file) { return file.path.isValidUtf8(); });
+        if (files.size() > 1 || (!files.isEmpty() && !allUtf8)) {
+            QByteArray key = contentTypeRawValue(content.kind).toUtf8() + "\x01" + FilePathBytes::pathLines(files);
+            if (key.contains('\r')) {
+                key.replace("\r\n", "\n");
+                key.replace('\r', '\n');
+            }
+            return sha256Hex(key);
         }
     }
     return textContentHash(content.text, content.kind);

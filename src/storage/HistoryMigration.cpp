@@ -103,7 +103,8 @@ MigratedClipConversion migratedClipFromEntry(const ClipboardEntry& entry, const 
     clip.byteSize = entry.byteSize;
     clip.isPinned = entry.isPinned;
     clip.isPrivate = false;
-    clip.isPreviewOnly = entry.kind == ClipboardContentType::Image && !entry.blobFilename && entry.thumbnailData;
+    clip.isPreviewOnly = entry.isPreviewOnly
+        || (entry.kind == ClipboardContentType::Image && !entry.blobFilename && entry.thumbnailData);
     return result;
 }
 

@@ -225,7 +225,8 @@ ProcessedClip ProcessedClip::fromCapture(const ClassifiedContent& content, const
         clip.pixelHeight = content.pixelHeight;
         clip.imageFormat = content.imageFormat;
         clip.byteSize = content.imageData ? content.imageData->size() : content.text.toUtf8().size();
-        clip.isPreviewOnly = false;
+        // A text rendered from formatting keeps only what came before the bound its rendering met.
+        clip.isPreviewOnly = content.cutText.has_value();
     }
     clip.title = content.title;
     clip.linkDomain = content.linkDomain;

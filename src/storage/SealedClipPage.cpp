@@ -18,8 +18,8 @@ using Type = DatabaseValue::Type;
 using PageColumns = SealedClipPage::Columns;
 
 // The packed cells of a row, in this order: only the columns an item is built from. preview, contentHash,
-// updatedAt, isPrivate, isPreviewOnly, cloudState and cloudRef are checked when the row is read but never reach an
-// item, so they are not copied (and a sealed preview is never opened).
+// updatedAt, isPrivate, cloudState and cloudRef are checked when the row is read but never reach an item, so they are
+// not copied (and a sealed preview is never opened).
 constexpr ClipColumn kCells[] = {
     ClipColumn::Id,
     ClipColumn::Kind,
@@ -45,6 +45,7 @@ constexpr ClipColumn kCells[] = {
     ClipColumn::CopyCount,
     ClipColumn::ByteSize,
     ClipColumn::IsPinned,
+    ClipColumn::IsPreviewOnly,
 };
 
 // How a cell is copied, from the column's entry in the table: sealable columns in their raw stored form.
@@ -692,6 +693,7 @@ ClipboardEntry SealedClipPage::entry(
     entry.copyCount = cells.next().integer;
     entry.byteSize = optionalInteger(cells.next());
     entry.isPinned = cells.next().integer != 0;
+    entry.isPreviewOnly = cells.next().integer != 0;
     if (!entry.blobFilename) {
         entry.thumbnailData = openThumbnail(thumbnail, key); // an item with a blob file gets no thumbnail data
     }

@@ -1,6 +1,6 @@
 #include "clipboard/CaptureGates.h"
 #include "clipboard/ClipboardClassifier.h"
-#include "clipboard/LivePasteboardReader.h"
+#include "clipboard/PasteboardCopy.h"
 #include "platform/PasteboardTypes.h"
 #include "platform/testing/FakePasteboard.h"
 
@@ -120,7 +120,8 @@ TEST(CaptureGates, WhitespaceOnlyNeedsABlankStringAndNoMedia)
     for (const Case& c : cases) {
         FakePasteboard pasteboard;
         pasteboard.simulateCopy(c.item);
-        LivePasteboardReader reader(pasteboard);
-        EXPECT_EQ(CaptureGates::isWhitespaceOnlyCopy(reader, classifier), c.whitespace) << c.name;
+        const PasteboardCopy copy = PasteboardCopy::read(pasteboard, false);
+        EXPECT_EQ(CaptureGates::isWhitespaceOnlyCopy(copy, classifier), c.whitespace) << c.name;
+        EXPECT_FALSE(copy.missedData()) << c.name;
     }
 }

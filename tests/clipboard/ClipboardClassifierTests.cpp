@@ -1,4 +1,5 @@
 #include "clipboard/ClipboardClassifier.h"
+#include "clipboard/FilePathBytes.h"
 #include "clipboard/FormattedText.h"
 #include "clipboard/PasteboardContents.h"
 #include "clipboard/RichPasteboardPayload.h"
@@ -392,17 +393,18 @@ TEST(ClipboardClassifier, ACopyOfferedOnlyFormattedIsTheTextItRendersTo)
     EXPECT_EQ(plain->richSnapshot->first().value(QString(pasteboard_type::kString)), QByteArray(" y "));
 }
 
-// A page copied whole as HTML only: the item is the text of its first megabyte, the formatted alternate all of it.
-TEST(ClipboardClassifier, AVeryLongHtmlOnlyCopyKeepsAllItsMarkup)
+// A page copied whole as HTML only: the item is all of its text, the formatted alternate all of its markup.
+TEST(ClipboardClassifier, AVeryLongHtmlOnlyCopyKeepsAllItsTextAndMarkup)
 {
-    const QByteArray html = "<p>" + QByteArray("words ").repeated(FormattedText::renderedHtmlByteLimit / 6) + "</p>"
-        + QByteArray("<p>more</p>").repeated(1000);
+    const QByteArray html
+        = "<p>" + QByteArray("words ").repeated(1 << 18) + "</p>" + QByteArray("<p>more</p>").repeated(1000);
     const std::optional<ClassifiedContent> result
         = classifier.classify(PasteboardContents::singleItem({rep(pasteboard_type::kHTML, html)}), true);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->kind, ClipboardContentType::Text);
     EXPECT_TRUE(result->text.startsWith(QStringLiteral("words words")));
-    EXPECT_FALSE(result->text.contains(QStringLiteral("more")));
+    EXPECT_TRUE(result->text.endsWith(QStringLiteral("more\nmore")));
+    EXPECT_FALSE(result->cutText);
     ASSERT_TRUE(result->richSnapshot);
     EXPECT_TRUE(result->richSnapshot->first().value(QString(pasteboard_type::kHTML)) == html);
     EXPECT_TRUE(result->richSnapshot->first().value(QString(pasteboard_type::kString)) == result->text.toUtf8());
@@ -468,6 +470,44 @@ TEST(ClipboardClassifier, ACopyOfSeveralFilesIsNamedByTheFirstAndKeepsThemAll)
     ASSERT_TRUE(one);
     EXPECT_FALSE(one->lineCount);
     EXPECT_FALSE(one->richSnapshot);
+}
+
+// A file manager's copy of thousands of files, two of whose names are not UTF-8 (and differ only in those bytes):
+// every file is kept once, in order, byte for byte; a folder loses its trailing "/", "localhost" is this machine. A
+// copy of one such file keeps its list too, since the item's text cannot hold its name.
+TEST(ClipboardClassifier, EveryFileOfALargeCopyIsKeptByteForByte)
+{
+    QByteArray list;
+    QList<QByteArray> paths;
+    for (int index = 0; index < 3000; ++index) {
+        paths.append("/tmp/many/file " + QByteArray::number(index) + ".txt");
+        list += FilePathBytes::toFileUrl(paths.last()).toEncoded() + "\r\n";
+    }
+    const QList<QByteArray> odd {"/tmp/many/caf\xe9.txt", "/tmp/many/caf\xe8.txt", "/tmp/many/folder"};
+    list += "file:///tmp/many/caf%E9.txt\r\nfile://localhost/tmp/many/caf%e8.txt\r\nfile:///tmp/many/folder/\r\n";
+    list += FilePathBytes::toFileUrl(paths.first()).toEncoded() + "\r\nfile:///tmp/many/folder\r\n"; // repeats
+    paths += odd;
+
+    const std::optional<ClassifiedContent> result = classifier.classify(
+        PasteboardContents::singleItem({rep(pasteboard_type::kFileURL, list), rep(pasteboard_type::kString, "x")}),
+        true);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->kind, ClipboardContentType::File);
+    EXPECT_EQ(result->text, QString::fromUtf8(paths.first()));
+    EXPECT_EQ(result->lineCount, paths.size());
+    ASSERT_TRUE(result->richSnapshot);
+    QList<QByteArray> kept;
+    for (const FilePathBytes::LocalFile& file : RichPasteboardPayload::localFiles(*result->richSnapshot))
+        kept.append(file.path);
+    EXPECT_EQ(kept, paths);
+
+    const std::optional<ClassifiedContent> one = classifier.classify(
+        PasteboardContents::singleItem({rep(pasteboard_type::kFileURL, "file:///tmp/caf%E9.txt\r\n")}), true);
+    ASSERT_TRUE(one);
+    EXPECT_FALSE(one->lineCount);
+    ASSERT_TRUE(one->richSnapshot);
+    ASSERT_EQ(RichPasteboardPayload::localFiles(*one->richSnapshot).size(), 1);
+    EXPECT_EQ(RichPasteboardPayload::localFiles(*one->richSnapshot).first().path, QByteArray("/tmp/caf\xe9.txt"));
 }
 
 TEST(ClipboardClassifier, FilesAndImages)

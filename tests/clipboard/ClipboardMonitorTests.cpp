@@ -1,4 +1,5 @@
 #include "clipboard/ClipboardMonitor.h"
+#include "clipboard/RichPasteboardPayload.h"
 #include "platform/PasteboardTypes.h"
 #include "platform/testing/FakeFrontmostApplication.h"
 #include "platform/testing/FakePasteboard.h"
@@ -11,8 +12,12 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QThread>
 
+#include <future>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <thread>
 
 using namespace tovanel;
 using tovanel::testing::LogCapture;
@@ -112,20 +117,35 @@ public:
     QHash<QUuid, ClipboardEntry> rows;
     std::optional<QString> recordFailure;
     std::optional<QString> reloadFailure;
+    // Records come from the capture's job on the pool.
+    std::mutex mutex;
+    QList<bool> recordedOnMainThread;
+    // A record waits for it, when set.
+    std::optional<std::shared_future<void>> gate;
 
     QFuture<Result<QUuid, QString>> record(const ClassifiedContent& content, const std::optional<QString>& sourceApp,
         const std::optional<QString>& sourceBundleID, Timestamp capturedAt,
         const std::optional<QByteArray>& richPayload) override
     {
+        return ready(recordBlocking(content, sourceApp, sourceBundleID, capturedAt, richPayload));
+    }
+    Result<QUuid, QString> recordBlocking(const ClassifiedContent& content, const std::optional<QString>& sourceApp,
+        const std::optional<QString>& sourceBundleID, Timestamp capturedAt,
+        const std::optional<QByteArray>& richPayload) override
+    {
+        if (gate)
+            gate->wait_for(std::chrono::seconds(10));
+        std::lock_guard lock(mutex);
         recorded.append(content);
+        recordedOnMainThread.append(QThread::currentThread() == QCoreApplication::instance()->thread());
         richPayloads.append(richPayload);
         if (recordFailure)
-            return ready(Result<QUuid, QString>::failure(*recordFailure));
+            return Result<QUuid, QString>::failure(*recordFailure);
         // One row per content: a repeated copy returns the existing row.
         for (auto it = rows.begin(); it != rows.end(); ++it) {
             if (it->text == content.text && it->kind == content.kind) {
                 it->copiedAt = capturedAt;
-                return ready(Result<QUuid, QString>(it.key()));
+                return Result<QUuid, QString>(it.key());
             }
         }
         ClipboardEntry row;
@@ -136,11 +156,12 @@ public:
         row.sourceAppBundleID = sourceBundleID;
         row.createdAt = row.copiedAt = capturedAt;
         rows.insert(row.id, row);
-        return ready(Result<QUuid, QString>(row.id));
+        return Result<QUuid, QString>(row.id);
     }
     QFuture<Result<std::optional<ClipboardEntry>, QString>> loadStoredEntry(const QUuid& id) override
     {
         using R = Result<std::optional<ClipboardEntry>, QString>;
+        std::lock_guard lock(mutex);
         if (reloadFailure)
             return ready(R::failure(*reloadFailure));
         return ready(R(rows.contains(id) ? std::optional<ClipboardEntry>(rows.value(id)) : std::nullopt));
@@ -729,6 +750,110 @@ TEST(ClipboardMonitor, DatabasePathMirrorsTheStoredRowAndRecognisesOnlyWithoutTe
     EXPECT_TRUE(logs.contains(QStringLiteral("storage"),
         QStringLiteral("captureToSQLite: mirror reload failed, clip hidden until reload: busy")));
     EXPECT_EQ(f.recognitions, 2);
+}
+
+// --- Large copies: classified and recorded by a job off the GUI thread ---
+
+// A file manager's copy of thousands of files, as a URI list.
+PasteboardItemData manyFiles(int count, const QByteArray& folder)
+{
+    QByteArray list;
+    for (int index = 0; index < count; ++index)
+        list += "file://" + folder + "/file%20" + QByteArray::number(index) + ".txt\r\n";
+    return PasteboardItemData {{QString(pasteboard_type::kFileURL), list}, {kString, "file 0.txt"}};
+}
+
+// A copy too large to classify at once is classified and recorded on the pool while the GUI thread goes on; a copy
+// made while it is, is stored after it, in copy order.
+TEST(ClipboardMonitor, ALargeCopyIsRecordedOffTheGuiThreadAndTheNextCopyAfterIt)
+{
+    Fixture f;
+    auto database = std::make_shared<FakeDatabase>();
+    f.monitor->attachHistoryStore(database);
+    f.monitor->requestMonitoring();
+    pumpEvents();
+
+    f.pasteboard.simulateCopy(manyFiles(5000, "/tmp/many"));
+    QFuture<bool> files = f.monitor->checkPasteboard();
+    f.clock.advance(1);
+    f.copyText(QStringLiteral("copied right after"));
+    QFuture<bool> text = f.monitor->checkPasteboard();
+    EXPECT_TRUE(settled(files).result());
+    EXPECT_TRUE(settled(text).result());
+    pumpEvents();
+
+    ASSERT_EQ(database->recorded.size(), 2);
+    EXPECT_FALSE(database->recordedOnMainThread[0]);
+    EXPECT_EQ(database->recorded[0].kind, ClipboardContentType::File);
+    EXPECT_EQ(database->recorded[0].lineCount, 5000);
+    ASSERT_TRUE(database->recorded[0].richSnapshot);
+    EXPECT_EQ(RichPasteboardPayload::localFiles(*database->recorded[0].richSnapshot).size(), 5000);
+    EXPECT_EQ(database->recorded[1].text, QStringLiteral("copied right after"));
+    ASSERT_EQ(f.history.mirrored.size(), 2);
+    EXPECT_EQ(f.history.mirrored[0].first.kind, ClipboardContentType::File);
+    EXPECT_EQ(f.history.mirrored[1].first.text, QStringLiteral("copied right after"));
+    EXPECT_LT(f.history.mirrored[0].second, f.history.mirrored[1].second);
+}
+
+// A copy offered only as markup nested past the nesting limit is kept as the text before it, the log says so with
+// the sizes, and the next copy is stored after it.
+TEST(ClipboardMonitor, AFormattedCopyCutAtABoundSaysSoAndTheNextCopyIsStored)
+{
+    Fixture f;
+    auto database = std::make_shared<FakeDatabase>();
+    f.monitor->attachHistoryStore(database);
+    f.monitor->requestMonitoring();
+    pumpEvents();
+    LogCapture logs(LogCapture::Stderr::Silence);
+
+    const QByteArray deep = "<p>before</p>" + QByteArray("<b>").repeated(1'000'100) + "too deep";
+    f.pasteboard.simulateCopy(PasteboardItemData {{kHTML, deep}});
+    QFuture<bool> hostile = f.monitor->checkPasteboard();
+    f.copyText(QStringLiteral("the next copy"));
+    QFuture<bool> next = f.monitor->checkPasteboard();
+    EXPECT_TRUE(settled(hostile).result());
+    EXPECT_TRUE(settled(next).result());
+
+    ASSERT_EQ(database->recorded.size(), 2);
+    EXPECT_EQ(database->recorded[0].text, QStringLiteral("before"));
+    ASSERT_TRUE(database->recorded[0].cutText);
+    EXPECT_EQ(database->recorded[0].cutText->bound, QStringLiteral("the nesting limit"));
+    EXPECT_TRUE(logs.contains(QStringLiteral("capture"),
+        QStringLiteral("cc=%1 → only a part of the copy's text was kept: 6 bytes of text from %2 bytes of markup, "
+                       "which met the nesting limit")
+            .arg(f.pasteboard.changeCount() - 1)
+            .arg(deep.size())));
+    EXPECT_EQ(database->recorded[1].text, QStringLiteral("the next copy"));
+}
+
+// A quit while a large copy is being recorded waits for it, for at most its limit, and says so.
+TEST(ClipboardMonitor, AQuitWaitsForTheCopyBeingRecordedAndSaysHowItEnded)
+{
+    Fixture f;
+    auto database = std::make_shared<FakeDatabase>();
+    std::promise<void> open;
+    database->gate = open.get_future().share();
+    f.monitor->attachHistoryStore(database);
+    LogCapture logs(LogCapture::Stderr::Silence);
+
+    EXPECT_TRUE(f.monitor->awaitCaptureForQuit(std::chrono::milliseconds(10))); // nothing in flight
+    f.pasteboard.simulateCopy(manyFiles(5000, "/tmp/quit"));
+    QFuture<bool> files = f.monitor->checkPasteboard();
+    EXPECT_FALSE(f.monitor->awaitCaptureForQuit(std::chrono::milliseconds(50)));
+    EXPECT_TRUE(logs.contains(QStringLiteral("capture"),
+        QStringLiteral("quit: the copy being stored was not stored within 50 ms and is lost")));
+    std::thread opener([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        open.set_value();
+    });
+    EXPECT_TRUE(f.monitor->awaitCaptureForQuit(std::chrono::milliseconds(5000)));
+    opener.join();
+    EXPECT_EQ(database->recorded.size(), 1);
+    bool kept = false;
+    for (const QString& message : logs.messages(QStringLiteral("capture")))
+        kept = kept || message.startsWith(QStringLiteral("quit: the copy being stored is kept (after "));
+    EXPECT_TRUE(kept);
+    EXPECT_TRUE(settled(files).result());
 }
 
 // --- Quiescing for the wipe ---

@@ -33,38 +33,60 @@ TEST(FormattedText, HtmlRendersAsABrowserShowsIt)
     }
 }
 
-// Markup past the limit is not rendered: the text ends with the last tag begun within it, no character or tag cut in
-// two shows, and markup of exactly the limit renders whole.
-TEST(FormattedText, OnlyTheFirstMegabyteOfLongMarkupIsRendered)
+// Long and deep markup is rendered whole, each bound only stops it where it is met (with what came before kept);
+// where the markup shows nothing, nothing is kept.
+TEST(FormattedText, LongAndDeepMarkupIsRenderedWholeUpToItsBounds)
 {
-    const qsizetype limit = FormattedText::renderedHtmlByteLimit;
-    const QByteArray word = "caf\xc3\xa9 "; // six bytes, one character of two
-    const QByteArray tail = "<p>past the limit</p>";
+    QByteArray rows = "<table>";
+    for (int row = 0; row < 4000; ++row)
+        rows += "<tr id=\"r" + QByteArray::number(row) + "\"><td>row " + QByteArray::number(row)
+            + "</td><td>x</td></tr>";
+    rows += "</table>";
+    const QByteArray deep = QByteArray("<div>").repeated(5000) + "deep words" + QByteArray("</div>").repeated(5000);
+    const QByteArray unclosed = QByteArray("<b><i>").repeated(3000) + "inside" + QByteArray("</span>").repeated(3000);
+    const QByteArray attributes = "<p " + QByteArray("a=1 b='>' ").repeated(20000) + ">after</p>";
+
+    const FormattedText::Rendered table = FormattedText::renderHtml(rows);
+    EXPECT_EQ(table.cut, FormattedText::Bound::none);
+    EXPECT_TRUE(table.text.startsWith(QStringLiteral("row 0\tx\nrow 1\tx\n")));
+    EXPECT_TRUE(table.text.endsWith(QStringLiteral("row 3999\tx")));
+    EXPECT_EQ(table.textBytes, table.text.toUtf8().size());
+    EXPECT_EQ(table.markupBytes, rows.size());
+    EXPECT_EQ(FormattedText::fromHtml(deep), QStringLiteral("deep words"));
+    EXPECT_EQ(FormattedText::fromHtml(unclosed), QStringLiteral("inside"));
+    EXPECT_EQ(FormattedText::fromHtml(attributes), QStringLiteral("after"));
+
     struct Case {
         const char* name;
         QByteArray html;
-        bool whole;
+        FormattedText::Limits limits;
+        FormattedText::Bound cut;
+        QString text;
     };
-    QByteArray exact = "<p>" + word.repeated(limit / word.size()) + "</p>";
-    exact = exact.left(limit - tail.size() - 4) + "</p>" + tail;
+    FormattedText::Limits small = FormattedText::Limits::standard();
+    small.textBytes = 11;
+    FormattedText::Limits shallow = FormattedText::Limits::standard();
+    shallow.depth = 100;
+    FormattedText::Limits searching = FormattedText::Limits::standard();
+    searching.closeSearches = 10000;
+    FormattedText::Limits hurried = FormattedText::Limits::standard();
+    hurried.time = std::chrono::milliseconds(0);
     const Case cases[] = {
-        {"exactly the limit", exact, true},
-        // The limit falls between the two bytes of an "é": its first is byte 6 + 174,761 * 6 + 3 = 1,048,575.
-        {"a character across the limit", "<p>xxx" + word.repeated(limit / word.size() + 10) + "</p>" + tail, false},
-        {"a tag across the limit",
-            "<p>" + QByteArray(limit - 10, 'a') + "<b>x</b><span class=\"far\">more</span>" + tail, false},
-        {"no tag after the start", "<p>" + QByteArray(limit + 100, 'z') + tail, false},
+        // The limit falls inside the "é" (bytes 11 and 12): no character is left in two.
+        {"the text limit", "<p>one two caf\xc3\xa9 three</p>", small, FormattedText::Bound::textBytes,
+            QStringLiteral("one two caf")},
+        {"the nesting limit", "<p>kept</p>" + deep, shallow, FormattedText::Bound::depth, QStringLiteral("kept")},
+        {"the end-tag limit", "<p>kept</p>" + unclosed + "<p>after</p>", searching, FormattedText::Bound::closeSearches,
+            QStringLiteral("kept\ninside")},
+        {"the time limit", rows, hurried, FormattedText::Bound::time, QString()},
     };
     for (const Case& c : cases) {
-        const QString text = FormattedText::fromHtml(c.html);
-        EXPECT_EQ(text.endsWith(QStringLiteral("past the limit")), c.whole) << c.name;
-        EXPECT_FALSE(text.contains(QChar::ReplacementCharacter)) << c.name;
-        EXPECT_FALSE(text.contains(QLatin1Char('<'))) << c.name;
-        EXPECT_GT(text.size(), limit / 2) << c.name;
+        const FormattedText::Rendered rendered = FormattedText::renderHtml(c.html, c.limits);
+        EXPECT_EQ(rendered.cut, c.cut) << c.name;
+        EXPECT_TRUE(rendered.text.startsWith(c.text)) << c.name << ": " << rendered.text.left(40).toStdString();
+        EXPECT_LT(rendered.text.size(), FormattedText::fromHtml(c.html).size()) << c.name;
+        EXPECT_EQ(rendered.textBytes, rendered.text.toUtf8().size()) << c.name;
     }
-    EXPECT_TRUE(FormattedText::fromHtml(cases[1].html).endsWith(QStringLiteral("caf")));
-    const QString cut = FormattedText::fromHtml(cases[2].html);
-    EXPECT_TRUE(cut.endsWith(QStringLiteral("ax"))) << cut.right(20).toStdString();
 }
 
 TEST(FormattedText, RtfGivesTheBodysCharactersAndLineBreaks)
@@ -94,4 +116,27 @@ TEST(FormattedText, RtfGivesTheBodysCharactersAndLineBreaks)
     for (const Case& c : cases) {
         EXPECT_EQ(FormattedText::fromRtf(c.rtf).toStdString(), c.text.toStdString()) << c.name;
     }
+}
+
+// RTF nested deep, binary data in the body and the bounds: the text before a bound is kept and the bound named.
+TEST(FormattedText, DeepRtfIsReadWholeUpToItsBounds)
+{
+    const QByteArray deep = "{\\rtf1 top " + QByteArray("{\\b ").repeated(5000) + "deep"
+        + QByteArray("}").repeated(5000) + "{\\*\\hidden " + QByteArray("{x ").repeated(5000) + "}"
+        + QByteArray("}").repeated(5000) + " end}";
+    EXPECT_EQ(FormattedText::fromRtf(deep), QStringLiteral("top deep end"));
+    EXPECT_EQ(FormattedText::fromRtf("{\\rtf1 a\\bin4 {}\xff\xfe b}"), QStringLiteral("a b"));
+
+    FormattedText::Limits shallow = FormattedText::Limits::standard();
+    shallow.depth = 100;
+    const FormattedText::Rendered cutDeep = FormattedText::renderRtf(deep, shallow);
+    EXPECT_EQ(cutDeep.cut, FormattedText::Bound::depth);
+    EXPECT_EQ(cutDeep.text, QStringLiteral("top "));
+    FormattedText::Limits small = FormattedText::Limits::standard();
+    small.textBytes = 5;
+    const FormattedText::Rendered cutLong = FormattedText::renderRtf("{\\rtf1 caf\\'e9 au lait}", small);
+    EXPECT_EQ(cutLong.cut, FormattedText::Bound::textBytes);
+    EXPECT_EQ(cutLong.text, QStringLiteral("caf\u00e9"));
+    EXPECT_EQ(cutLong.textBytes, 5);
+    EXPECT_EQ(cutLong.markupBytes, 23);
 }

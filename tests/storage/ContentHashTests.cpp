@@ -1,3 +1,4 @@
+#include "clipboard/FilePathBytes.h"
 #include "clipboard/RichPasteboardPayload.h"
 #include "storage/ContentHash.h"
 #include "storage/HistoryStoreTypes.h"
@@ -75,6 +76,30 @@ TEST(ContentHash, ACopyOfSeveralFilesHashesThemAll)
     EXPECT_NE(files(urls), files({urls[0]}));
     EXPECT_NE(files(urls), files({urls[0], urls[1]}));
     EXPECT_EQ(files(urls), files(urls));
+}
+
+// Names that are not UTF-8 hash by their bytes: two that differ only in such bytes are two items, a copy of one such
+// file is another item than its text's path.
+TEST(ContentHash, FileNamesThatAreNotUtf8HashByTheirBytes)
+{
+    const auto files = [](const QList<QByteArray>& paths) {
+        QList<FilePathBytes::LocalFile> list;
+        for (const QByteArray& path : paths)
+            list.append(FilePathBytes::LocalFile {FilePathBytes::toFileUrl(path).toEncoded(), path});
+        ClassifiedContent content;
+        content.kind = ClipboardContentType::File;
+        content.text = QString::fromUtf8(paths.first());
+        content.richSnapshot = RichPasteboardPayload::fileListSnapshot(list);
+        if (paths.size() > 1)
+            content.lineCount = paths.size();
+        return clipContentHash(content);
+    };
+    EXPECT_NE(files({"/tmp/a\xe9", "/tmp/b"}), files({"/tmp/a\xe8", "/tmp/b"}));
+    EXPECT_NE(files({"/tmp/a\xe9"}), files({"/tmp/a\xe8"}));
+    EXPECT_NE(files({"/tmp/a\xe9"}), textContentHash(QString::fromUtf8("/tmp/a\xe9"), ClipboardContentType::File));
+    // Names that are UTF-8 hash as their text always did.
+    EXPECT_EQ(files({"/tmp/caf\xc3\xa9", "/tmp/b"}),
+        textContentHash(QStringLiteral("/tmp/caf\u00e9\n/tmp/b"), ClipboardContentType::File));
 }
 
 TEST(ContentHash, ClassifiedContentHashesImageBytesOnly)

@@ -291,9 +291,13 @@ bool renderVariant(const QString& out, const Variant& variant)
     sizedImage.pixelWidth = 1920;
     sizedImage.pixelHeight = 1080;
     sizedImage.byteSize = 1234567;
+    // A page offered only as HTML whose rendering met a bound: only its first part was kept.
+    ClipboardEntry cutText = text;
+    cutText.isPreviewOnly = true;
+    cutText.byteSize = 104857600;
     const QList<std::pair<QString, ClipboardEntry>> kinds {{QStringLiteral("text"), copiedTwice},
-        {QStringLiteral("code"), code}, {QStringLiteral("image"), sizedImage}, {QStringLiteral("link"), link},
-        {QStringLiteral("color"), colour}, {QStringLiteral("file"), file}};
+        {QStringLiteral("cut-text"), cutText}, {QStringLiteral("code"), code}, {QStringLiteral("image"), sizedImage},
+        {QStringLiteral("link"), link}, {QStringLiteral("color"), colour}, {QStringLiteral("file"), file}};
     for (const auto& [name, entry] : kinds) {
         ok &= render(out, QStringLiteral("info-") + name, variant, 320, [&](QVBoxLayout* c, QWidget* p) {
             c->addWidget(makeInformationGroup(detailInformationRows(entry, true, QDateTime::currentDateTime()), p));

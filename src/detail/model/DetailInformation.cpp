@@ -179,6 +179,16 @@ QList<InformationRow> detailInformationRows(const ClipboardEntry& entry, bool pr
         appendFileRows(rows, entry);
         break;
     }
+    // A text rendered from a copy offered only formatted, whose rendering met one of its bounds (its size, nesting or
+    // time): the item holds the text up to there, its size the UTF-8 bytes kept.
+    if (entry.isPreviewOnly && entry.kind != ClipboardContentType::Image && entry.byteSize) {
+        rows.append({//: Detail Information row label: the clip holds only the first part of what was copied
+            QCoreApplication::translate("DetailInformation", "Kept"),
+            //: Detail Information value (paired with the 'Kept' label): the copy was too large or too deeply nested
+            //: to keep whole; %1 is a size such as "1 MB"
+            QCoreApplication::translate("DetailInformation", "Only the first %1 of this copy was kept.")
+                .arg(formatFileByteCount(*entry.byteSize))});
+    }
     appendSharedRows(rows, entry);
     // A file item's snapshot is its list of files, not formatting.
     if (entry.richBlobFilename && preserveRichContent && entry.kind != ClipboardContentType::File) {

@@ -21,8 +21,9 @@ struct InformationRow {
     bool operator==(const InformationRow&) const = default;
 };
 
-// The Information group's rows for an item, in display order: the kind's own facts, the source application, the copy
-// history, the rich-content note (second, when kept and the setting preserves rich content) and the edit time.
+// The Information group's rows for an item, in display order: the kind's own facts, the note that only a part of the
+// copy was kept (a text whose rendering met a bound), the source application, the copy history, the rich-content note
+// (second, when kept and the setting preserves rich content) and the edit time.
 QList<InformationRow> detailInformationRows(
     const ClipboardEntry& entry, bool preserveRichContent, const QDateTime& now);
 // The same with the text's counts given (absent: not known yet, each shown as an ellipsis).

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "DesktopTestSupport.h"
+#include "clipboard/CaptureJob.h"
 #include "clipboard/ClipboardClassifier.h"
-#include "clipboard/LivePasteboardReader.h"
+#include "clipboard/FilePathBytes.h"
+#include "clipboard/PasteboardCopy.h"
 #include "clipboard/RichPasteboardPayload.h"
 #include "platform/Pasteboard.h"
 #include "platform/PasteboardTypes.h"
@@ -56,15 +58,17 @@ protected:
             << pasteboard->types().join(' ').toStdString();
     }
 
-    // The copy classified as capture does: read again while some of its data is still on its way.
-    std::optional<ClassifiedContent> classified(bool includeRich)
+    // The copy as capture takes it: read into a value on this thread, then classified as the capture's job does it
+    // (again when some of its data is still on its way, or when the classification asked for a type not read).
+    std::optional<ClassifiedContent> captured(bool includeRich)
     {
         std::optional<ClassifiedContent> result;
         const bool read = waitUntil(
             [&] {
-                const LivePasteboardReader reader(*pasteboard);
-                result = classifier.classify(reader, includeRich);
-                return !reader.sawUnreadableData();
+                CaptureJob job {PasteboardCopy::read(*pasteboard, includeRich), classifier, includeRich};
+                const CaptureJob::Outcome outcome = job.runReading(*pasteboard);
+                result = outcome.content;
+                return !outcome.sawUnreadable;
             },
             10000);
         EXPECT_TRUE(read);
@@ -100,7 +104,7 @@ TEST_F(X11CopyClassificationTest, ACopyOfferedOnlyAsHtmlOrRtfIsItsRenderedText)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target.toStdString());
         offer({{c.target, c.bytes}}, {c.type});
-        const std::optional<ClassifiedContent> result = classified(true);
+        const std::optional<ClassifiedContent> result = captured(true);
         ASSERT_TRUE(result);
         EXPECT_EQ(result->kind, ClipboardContentType::Text);
         EXPECT_TRUE(result->text.contains(QStringLiteral("Bold caf\u00e9"))) << result->text.toStdString();
@@ -128,7 +132,7 @@ TEST_F(X11CopyClassificationTest, ACopyOfThreeFilesKeepsEveryFile)
               {"UTF8_STRING", paths}},
         {QString(type::kFileURL), QString(type::kString)});
     for (const bool includeRich : {false, true}) {
-        const std::optional<ClassifiedContent> result = classified(includeRich);
+        const std::optional<ClassifiedContent> result = captured(includeRich);
         ASSERT_TRUE(result);
         EXPECT_EQ(result->kind, ClipboardContentType::File);
         EXPECT_EQ(result->text, QStringLiteral("/tmp/e2e three/one.txt"));
@@ -136,6 +140,69 @@ TEST_F(X11CopyClassificationTest, ACopyOfThreeFilesKeepsEveryFile)
         EXPECT_EQ(result->lineCount, 3);
         ASSERT_TRUE(result->richSnapshot);
         EXPECT_EQ(RichPasteboardPayload::fileUrls(*result->richSnapshot), urls);
+    }
+}
+
+// A file manager's "select all" of thousands of files, two named in bytes that are not UTF-8: the item keeps every
+// file once, in order, byte for byte, as capture reads and classifies it.
+TEST_F(X11CopyClassificationTest, ACopyOfThousandsOfFilesKeepsEveryOneByteForByte)
+{
+    QList<QByteArray> paths;
+    for (int index = 0; index < 3000; ++index)
+        paths.append("/tmp/e2e many/file " + QByteArray::number(index) + ".txt");
+    paths.insert(1, "/tmp/e2e many/caf\xe9.txt");
+    paths.insert(2, "/tmp/e2e many/caf\xe8.txt");
+    QByteArray uris;
+    QByteArray gnome = "copy";
+    QByteArray text;
+    for (const QByteArray& path : paths) {
+        uris += FilePathBytes::toFileUrl(path).toEncoded() + "\r\n";
+        gnome += "\n" + FilePathBytes::toFileUrl(path).toEncoded();
+        text += path + "\n";
+    }
+    offer({{"x-special/gnome-copied-files", gnome}, {"text/uri-list", uris}, {"UTF8_STRING", text}},
+        {QString(type::kFileURL), QString(type::kString)});
+    for (const bool includeRich : {false, true}) {
+        const std::optional<ClassifiedContent> result = captured(includeRich);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->kind, ClipboardContentType::File);
+        EXPECT_EQ(result->lineCount, paths.size());
+        ASSERT_TRUE(result->richSnapshot);
+        QList<QByteArray> kept;
+        for (const FilePathBytes::LocalFile& file : RichPasteboardPayload::localFiles(*result->richSnapshot))
+            kept.append(file.path);
+        EXPECT_EQ(kept, paths);
+    }
+}
+
+// Pages offered only as HTML, a table of 40,000 rows (2 MB) and markup nested thousands deep with end tags that close
+// nothing: each is kept as all of its text.
+TEST_F(X11CopyClassificationTest, LargeAndDeepHtmlOnlyCopiesAreKeptWhole)
+{
+    QByteArray table = "<meta charset=\"utf-8\"><table>";
+    for (int row = 0; row < 40000; ++row)
+        table += "<tr id=\"r" + QByteArray::number(row) + "\"><td>row " + QByteArray::number(row) + "</td></tr>";
+    table += "</table>";
+    const QByteArray deep = "<p>top</p>" + QByteArray("<div><span>").repeated(5000) + "deep words"
+        + QByteArray("</em>").repeated(5000) + QByteArray("</span></div>").repeated(5000) + "<p>after</p>";
+    struct Case {
+        QByteArray html;
+        QString start;
+        QString end;
+    };
+    const Case cases[] = {
+        {table, QStringLiteral("row 0\nrow 1\n"), QStringLiteral("row 39998\nrow 39999")},
+        {deep, QStringLiteral("top\ndeep words"), QStringLiteral("deep words\nafter")},
+    };
+    for (const Case& c : cases) {
+        offer({{"text/html", c.html}}, {QString(type::kHTML)});
+        const std::optional<ClassifiedContent> result = captured(true);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->kind, ClipboardContentType::Text);
+        EXPECT_TRUE(result->text.startsWith(c.start)) << result->text.left(40).toStdString();
+        EXPECT_TRUE(result->text.endsWith(c.end)) << result->text.right(40).toStdString();
+        EXPECT_FALSE(result->cutText);
+        connection->stop();
     }
 }
 

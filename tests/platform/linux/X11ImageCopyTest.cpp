@@ -6,8 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "DesktopTestSupport.h"
+#include "clipboard/CaptureJob.h"
 #include "clipboard/ClipboardClassifier.h"
-#include "clipboard/LivePasteboardReader.h"
+#include "clipboard/PasteboardCopy.h"
 #include "platform/PasteboardTypes.h"
 #include "platform/linux/X11Pasteboard.h"
 #include "storage/ImageArtefacts.h"
@@ -142,8 +143,8 @@ TEST(X11ImageCopyTest, EachImageEncodingOfferedAloneBecomesAnImageOfItsOwnBytes)
             XclipOwner xclip(offer.target, bytes);
             // Read in full: the poll that follows reads it once, as capture does.
             ASSERT_TRUE(waitUntil([&] { return announced >= 2; }, 30000));
-            const LivePasteboardReader reader(pasteboard);
-            const std::optional<ClassifiedContent> result = classifier.classify(reader, true);
+            CaptureJob job {PasteboardCopy::read(pasteboard, true), classifier, true};
+            const std::optional<ClassifiedContent> result = job.runReading(pasteboard).content;
             ASSERT_TRUE(result);
             EXPECT_EQ(result->kind, ClipboardContentType::Image);
             EXPECT_EQ(result->imageFormat, offer.format);
