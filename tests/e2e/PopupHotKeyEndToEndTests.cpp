@@ -4,9 +4,12 @@
 
 #include "E2eDesktop.h"
 #include "E2eSupport.h"
+#include "E2eTerminal.h"
 #include "platform/linux/JsonFileUserDefaults.h"
 
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -126,6 +129,71 @@ TEST_F(PopupHotKeyEndToEnd, ReopeningSoonKeepsTheQuerySelectedAndAfterEscapeItSt
     const QList<ScreenWord> fresh = panelWords(*panel);
     EXPECT_FALSE(findWord(fresh, QStringLiteral("lion")).has_value()) << joinedWords(fresh).toStdString();
     EXPECT_TRUE(findWord(fresh, QStringLiteral("Search")).has_value()) << joinedWords(fresh).toStdString();
+
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+// The row chosen before a hide comes back with the query when the popup is shown again a few seconds later, whether
+// the hot key or a click on another window put it away: Return then pastes that row, not the first match.
+TEST_F(PopupHotKeyEndToEnd, ReopeningSoonAfterTheHotKeyOrAClickOutsidePastesTheRowChosenBeforeTheHide)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xterm")).isEmpty()) {
+        GTEST_SKIP() << "needs xterm (scripts/install-deps.sh)";
+    }
+    // Newest first in the list: each query matches three rows, the third being the oldest.
+    ASSERT_TRUE(seedTexts(home,
+        {QStringLiteral("berthing charlie"), QStringLiteral("berthing bravo"), QStringLiteral("berthing alpha"),
+            QStringLiteral("mooring foxtrot"), QStringLiteral("mooring echo"), QStringLiteral("mooring delta")}));
+    QTemporaryDir scratch;
+    Terminal terminal(scratch.filePath(QStringLiteral("xterm.txt")));
+    ASSERT_NE(terminal.window(), 0u) << "the terminal did not start";
+    TovanelProcess tovanel(home, kPlainDiagnostics);
+    ASSERT_TRUE(tovanel.start());
+    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 30000), 0)
+        << tovanel.logText().toStdString();
+
+    const struct {
+        const char* hide;
+        QString query;
+        QByteArray third;
+    } rounds[] = {
+        {"the hot key", QStringLiteral("berthing"), "berthing charlie"},
+        {"a click outside", QStringLiteral("mooring"), "mooring foxtrot"},
+    };
+    for (const auto& round : rounds) {
+        SCOPED_TRACE(round.hide);
+        ASSERT_TRUE(terminal.focus());
+        std::optional<quint64> panel = openPopup(tovanel);
+        ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+        typeText(round.query, kTypeSettleMs);
+        pressKeys(QStringLiteral("Down"), 100);
+        pressKeys(QStringLiteral("Down"), kTypeSettleMs);
+        if (QByteArray(round.hide) == "the hot key") {
+            pressHotKey();
+        } else {
+            const std::optional<QRect> frame = windowGeometry(*panel);
+            const std::optional<QRect> terminalFrame = windowGeometry(terminal.window());
+            ASSERT_TRUE(frame && terminalFrame);
+            // Not where the terminal's focusing click left the pointer: a move to where it is never ends.
+            const QPoint inside = terminalFrame->topLeft() + QPoint(60, 40);
+            ASSERT_FALSE(frame->contains(inside)) << "the panel covers the terminal";
+            clickAt(inside, 1);
+        }
+        ASSERT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel)) << tovanel.logText().toStdString();
+        QThread::msleep(3000);
+
+        panel = openPopup(tovanel);
+        ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+        const int from = static_cast<int>(tovanel.lines().size());
+        pressKeys(QStringLiteral("Return"), 0);
+        ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("sendPaste: posted")), 10000, from), 0)
+            << tovanel.logText().toStdString();
+        EXPECT_TRUE(terminal.waitToReceive(round.third)) << terminal.received().toStdString();
+        ASSERT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel));
+    }
+    const QByteArray received = terminal.received();
+    EXPECT_FALSE(received.contains("berthing alpha")) << received.toStdString();
+    EXPECT_FALSE(received.contains("mooring delta")) << received.toStdString();
 
     EXPECT_TRUE(tovanel.terminate());
 }
