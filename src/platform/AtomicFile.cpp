@@ -62,9 +62,9 @@ mode_t modeFromPermissions(QFileDevice::Permissions permissions)
     return mode;
 }
 
-AtomicWriteResult failure(const QString& what)
+AtomicWriteResult failure(const QString& what, int error = 0)
 {
-    return AtomicWriteResult {false, what};
+    return AtomicWriteResult {false, what, error == ENOSPC || error == EDQUOT};
 }
 
 } // namespace
@@ -97,7 +97,7 @@ AtomicWriteResult writeFileAtomically(
     const int fd = mkostemp(temporaryPath.data(), O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
-        return failure(QStringLiteral("creating a temporary file in \"%1\": %2").arg(folder, errnoText(error)));
+        return failure(QStringLiteral("creating a temporary file in \"%1\": %2").arg(folder, errnoText(error)), error);
     }
     const QString temporaryName = QFile::decodeName(temporaryPath);
 
@@ -106,14 +106,16 @@ AtomicWriteResult writeFileAtomically(
         ::close(fd);
         ::unlink(temporaryPath.constData());
         return failure(what
-            + QStringLiteral(" \"%1\": %2")
-                  .arg(temporaryName, error != 0 ? errnoText(error) : QStringLiteral("simulated failure")));
+                + QStringLiteral(" \"%1\": %2")
+                      .arg(temporaryName, error != 0 ? errnoText(error) : QStringLiteral("simulated failure")),
+            error);
     };
     auto abandonClosed = [&](const QString& what, int error) {
         ::unlink(temporaryPath.constData());
         return failure(what
-            + QStringLiteral(" \"%1\": %2")
-                  .arg(temporaryName, error != 0 ? errnoText(error) : QStringLiteral("simulated failure")));
+                + QStringLiteral(" \"%1\": %2")
+                      .arg(temporaryName, error != 0 ? errnoText(error) : QStringLiteral("simulated failure")),
+            error);
     };
 
     if (::fchmod(fd, modeFromPermissions(permissions)) != 0) {

@@ -9,6 +9,7 @@ namespace tovanel {
 struct AtomicWriteResult {
     bool ok = false;
     QString error; // why it failed, for the log
+    bool diskFull = false; // it failed for want of room on the disk (or in the user's quota there)
 };
 
 // Whether a write waits for the disk. A throw-away copy that no crash needs to find again (one removed at the next

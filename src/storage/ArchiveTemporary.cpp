@@ -34,6 +34,9 @@ bool syncPath(const QString& path, bool directory)
 
 StorageError placementError(const QString& what, const QString& path)
 {
+    if (StorageError::isDiskFullErrno(errno)) {
+        return StorageError::diskFull(QFileInfo(path).absolutePath());
+    }
     return StorageError::importFailed(QStringLiteral("%1 %2: %3").arg(what, path, qt_error_string(errno)));
 }
 

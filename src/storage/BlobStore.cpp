@@ -121,7 +121,7 @@ Result<void, BlobWriteError> BlobStore::write(QByteArray&& data, const QString& 
     // The temporary file is synced before the rename and the folder after it.
     const AtomicWriteResult written = writeFileAtomically(*path, data);
     if (!written.ok) {
-        return BlobWriteError {written.error};
+        return BlobWriteError {written.error, written.diskFull};
     }
     return {};
 }

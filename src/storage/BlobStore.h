@@ -15,6 +15,7 @@ namespace tovanel {
 
 struct BlobWriteError {
     QString description; // what the file system said, for the log
+    bool diskFull = false; // the folder's disk had no room for it
 };
 
 // The folder of blob files: images and rich pasteboard payloads too large for database rows, named by bare file

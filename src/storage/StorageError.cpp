@@ -1,6 +1,19 @@
 #include "storage/StorageError.h"
 
+#include <cerrno>
+
 namespace tovanel {
+
+bool StorageError::isDiskFullErrno(int error)
+{
+    return error == ENOSPC || error == EDQUOT;
+}
+
+StorageError StorageError::whenDiskFull(const QString& folder) const
+{
+    constexpr int kFull = 13; // SQLITE_FULL
+    return code != Code::DiskFull && resultCode != 0 && primaryResultCode() == kFull ? diskFull(folder) : *this;
+}
 
 QString StorageError::description() const
 {
@@ -25,6 +38,8 @@ QString StorageError::description() const
         return QStringLiteral("definitionsUnreadable");
     case Code::Database:
         return QStringLiteral("SQLite error %1: %2").arg(resultCode).arg(text);
+    case Code::DiskFull:
+        return withText("diskFull");
     }
     return text;
 }
