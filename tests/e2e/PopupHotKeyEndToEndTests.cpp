@@ -7,6 +7,7 @@
 #include "E2eTerminal.h"
 #include "platform/linux/JsonFileUserDefaults.h"
 
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -31,6 +32,40 @@ QList<ScreenWord> panelWords(quint64 panel)
 {
     const std::optional<QRect> frame = windowGeometry(panel);
     return frame ? readScreenWords(*frame) : QList<ScreenWord>();
+}
+
+// Whether the window manager keeps the window above others (_NET_WM_STATE_ABOVE in its state).
+bool keptAbove(quint64 window)
+{
+    QProcess xprop;
+    xprop.start(
+        QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_WM_STATE")});
+    return xprop.waitForFinished(5000) && xprop.readAllStandardOutput().contains("_NET_WM_STATE_ABOVE");
+}
+
+// Opens the status item's menu with a right click on the icon and chooses the entry showing `word`; false when the
+// menu or the entry did not show, or the menu stayed.
+bool chooseFromTrayMenu(qint64 pid, quint64 icon, const QString& word)
+{
+    const std::optional<QRect> iconFrame = windowGeometry(icon);
+    if (!iconFrame) {
+        return false;
+    }
+    const QList<quint64> before = visibleWindowsOf(pid);
+    clickAt(iconFrame->center(), 3);
+    const std::optional<quint64> menu = waitForNewWindow(pid, before);
+    if (!menu) {
+        return false;
+    }
+    QThread::msleep(300);
+    const std::optional<QRect> menuFrame = windowGeometry(*menu);
+    const std::optional<ScreenWord> entry
+        = menuFrame ? findWord(readScreenWordsShowing(*menuFrame, word), word) : std::nullopt;
+    if (!entry) {
+        return false;
+    }
+    clickAt(entry->box.center(), 1);
+    return waitUntilWindowHidden(pid, *menu);
 }
 
 class PopupHotKeyEndToEnd : public ::testing::Test {
@@ -250,29 +285,7 @@ TEST_F(PopupHotKeyEndToEnd, WithKeepOnTopFromTheTrayAClickElsewhereLeavesThePane
     // The status item is tovanel's one visible window; its menu turns Keep on Top on.
     const quint64 icon = waitForFirstWindowOf(tovanel.pid(), 20000);
     ASSERT_NE(icon, 0u) << "no status item in the tray";
-    const std::optional<QRect> iconFrame = windowGeometry(icon);
-    ASSERT_TRUE(iconFrame);
-    clickAt(iconFrame->center(), 3);
-    std::optional<quint64> menu;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (const quint64 window : visibleWindowsOf(tovanel.pid())) {
-                if (window != icon) {
-                    menu = window;
-                    return true;
-                }
-            }
-            return false;
-        },
-        20000));
-    QThread::msleep(300);
-    const std::optional<QRect> menuFrame = windowGeometry(*menu);
-    ASSERT_TRUE(menuFrame);
-    const QList<ScreenWord> entries = readScreenWordsShowing(*menuFrame, QStringLiteral("Keep"));
-    const std::optional<ScreenWord> keep = findWord(entries, QStringLiteral("Keep"));
-    ASSERT_TRUE(keep) << joinedWords(entries).toStdString();
-    clickAt(keep->box.center(), 1);
-    ASSERT_TRUE(waitUntilWindowHidden(tovanel.pid(), *menu));
+    ASSERT_TRUE(chooseFromTrayMenu(tovanel.pid(), icon, QStringLiteral("Keep")));
     // Turning it on brings the panel up.
     std::optional<quint64> panel;
     ASSERT_TRUE(waitUntil(
@@ -317,6 +330,65 @@ TEST_F(PopupHotKeyEndToEnd, WithKeepOnTopFromTheTrayAClickElsewhereLeavesThePane
     typeText(QStringLiteral("zebra"), kTypeSettleMs);
     const QList<ScreenWord> shown = panelWords(*panel);
     EXPECT_FALSE(findWord(shown, QStringLiteral("zebra")).has_value()) << joinedWords(shown).toStdString();
+
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+// Turning Keep on Top off from the tray while the settings window is open puts the panel under the ordinary rules at
+// once: it is no longer kept above other windows, and a click on another application's window hides it.
+TEST_F(PopupHotKeyEndToEnd, KeepOnTopTurnedOffFromTheTrayWithTheSettingsWindowOpenLetsAClickElsewhereHideThePanel)
+{
+    TrayHost tray;
+    ASSERT_TRUE(tray.waitUntilReady(15000)) << "trayer did not take the tray selection";
+    SourceWindow source(QStringLiteral("Editor"), QStringLiteral("org.example.Editor"));
+    TovanelProcess tovanel(home, diagnostics);
+    ASSERT_TRUE(launch(tovanel, source)) << tovanel.logText().toStdString();
+    const quint64 icon = waitForFirstWindowOf(tovanel.pid(), 20000);
+    ASSERT_NE(icon, 0u) << "no status item in the tray";
+    // Out of the way of the centred panel and settings window.
+    xdotool(
+        {QStringLiteral("windowmove"), QString::number(source.window()), QStringLiteral("40"), QStringLiteral("40")});
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const std::optional<QRect> frame = windowGeometry(source.window());
+            return frame && frame->right() < 600;
+        },
+        20000));
+
+    QList<quint64> known {icon};
+    ASSERT_TRUE(chooseFromTrayMenu(tovanel.pid(), icon, QStringLiteral("Settings")));
+    const std::optional<quint64> settings = waitForNewWindow(tovanel.pid(), known);
+    ASSERT_TRUE(settings) << "no settings window";
+    known << *settings;
+    ASSERT_TRUE(chooseFromTrayMenu(tovanel.pid(), icon, QStringLiteral("Keep")));
+    const std::optional<quint64> panel = waitForNewWindow(tovanel.pid(), known);
+    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+    ASSERT_TRUE(waitUntilWindowPlaced(*panel));
+    ASSERT_TRUE(chooseFromTrayMenu(tovanel.pid(), icon, QStringLiteral("Keep")));
+    QThread::msleep(500);
+    ASSERT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << "turning Keep on Top off hid the panel";
+    EXPECT_FALSE(keptAbove(*panel)) << "the panel is still kept above other windows";
+
+    const std::optional<QRect> panelFrame = windowGeometry(*panel);
+    const std::optional<QRect> settingsFrame = windowGeometry(*settings);
+    const std::optional<QRect> sourceFrame = windowGeometry(source.window());
+    ASSERT_TRUE(panelFrame && settingsFrame && sourceFrame);
+    std::optional<QPoint> outside;
+    for (int y = sourceFrame->top() + 10; y < sourceFrame->bottom() && !outside; y += 20) {
+        for (int x = sourceFrame->left() + 10; x < sourceFrame->right() && !outside; x += 20) {
+            if (!panelFrame->contains(x, y) && !settingsFrame->contains(x, y)) {
+                outside = QPoint(x, y);
+            }
+        }
+    }
+    const auto text = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+    };
+    ASSERT_TRUE(outside) << "the panel and the settings window cover the source window: panel " << text(*panelFrame)
+                         << ", settings " << text(*settingsFrame) << ", source " << text(*sourceFrame);
+    clickAt(*outside, 1);
+    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel)) << tovanel.logText().toStdString();
+    EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*settings)) << "the settings window went with the panel";
 
     EXPECT_TRUE(tovanel.terminate());
 }
