@@ -111,6 +111,8 @@ public:
     std::optional<int> scheduledPollIntervalMs() const;
     // Resolves when every image capture enqueued so far is stored.
     QFuture<void> imageCapturesDone() const { return m_captureWriter.imageCapturesDone(); }
+    // Where captures are stored, with the copies the database refused for now.
+    ClipboardCaptureWriter& captureWriter() { return m_captureWriter; }
 
     // Writes the optional diagnostic lines regardless of the process-wide switch (tests).
     void setDiagnosticLogging(bool enabled) { m_diagnostics = enabled; }

@@ -1,6 +1,7 @@
 #include "history/SQLiteCaptureDatabase.h"
 
 #include "platform/ConcurrentPool.h"
+#include "platform/Log.h"
 #include "storage/ClipQueries.h"
 #include "storage/SQLiteHistoryStore.h"
 
@@ -11,19 +12,38 @@ SQLiteCaptureDatabase::SQLiteCaptureDatabase(HistoryWriter writer, std::shared_p
     , m_store(std::move(store))
 { }
 
-QFuture<Result<QUuid, QString>> SQLiteCaptureDatabase::record(const ClassifiedContent& content,
+QFuture<Result<QUuid, CaptureFailure>> SQLiteCaptureDatabase::record(const ClassifiedContent& content,
     const std::optional<QString>& sourceApp, const std::optional<QString>& sourceBundleID, Timestamp capturedAt,
-    const std::optional<QByteArray>& richPayload)
+    const std::optional<QByteArray>& richPayload, const std::optional<QUuid>& id)
 {
     // Recorded on the pool with the blocking form, so the error description travels as text.
     return ConcurrentPool::shared().submit(Priority::UserInitiated,
-        [writer = m_writer, content, sourceApp, sourceBundleID, capturedAt, richPayload]() -> Result<QUuid, QString> {
+        [writer = m_writer, store = m_store, content, sourceApp, sourceBundleID, capturedAt, richPayload,
+            id]() -> Result<QUuid, CaptureFailure> {
             Result<QUuid, HistoryWriteError> recorded
-                = writer.recordCopyBlocking(content, sourceApp, sourceBundleID, capturedAt, richPayload);
-            if (!recorded.ok())
-                return Result<QUuid, QString>::failure(recorded.error().description);
-            return Result<QUuid, QString>(recorded.value());
+                = writer.recordCopyBlocking(content, sourceApp, sourceBundleID, capturedAt, richPayload, id);
+            if (!recorded.ok()) {
+                return Result<QUuid, CaptureFailure>::failure(CaptureFailure {
+                    recorded.error().description, store->refusesWrites() || recorded.error().refusedForNow()});
+            }
+            return Result<QUuid, CaptureFailure>(recorded.value());
         });
+}
+
+QFuture<bool> SQLiteCaptureDatabase::prepareToWrite()
+{
+    return ConcurrentPool::shared().submit(Priority::Utility, [store = m_store] {
+        if (!store->refusesWrites())
+            return true;
+        const StorageResult<void> reopened = store->reopenForWriting();
+        if (!reopened)
+            log::Logger(QStringLiteral("storage"))
+                .info(QStringLiteral("storage: the history still cannot be opened for writing (%1)")
+                          .arg(reopened.error().description()));
+        else
+            log::Logger(QStringLiteral("storage")).notice(QStringLiteral("storage: the history is open for writing"));
+        return reopened.ok();
+    });
 }
 
 QFuture<Result<std::optional<ClipboardEntry>, QString>> SQLiteCaptureDatabase::loadStoredEntry(const QUuid& id)

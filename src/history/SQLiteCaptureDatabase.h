@@ -15,10 +15,11 @@ class SQLiteCaptureDatabase final : public CaptureDatabase {
 public:
     SQLiteCaptureDatabase(HistoryWriter writer, std::shared_ptr<SQLiteHistoryStore> store);
 
-    QFuture<Result<QUuid, QString>> record(const ClassifiedContent& content, const std::optional<QString>& sourceApp,
-        const std::optional<QString>& sourceBundleID, Timestamp capturedAt,
-        const std::optional<QByteArray>& richPayload) override;
+    QFuture<Result<QUuid, CaptureFailure>> record(const ClassifiedContent& content,
+        const std::optional<QString>& sourceApp, const std::optional<QString>& sourceBundleID, Timestamp capturedAt,
+        const std::optional<QByteArray>& richPayload, const std::optional<QUuid>& id) override;
     QFuture<Result<std::optional<ClipboardEntry>, QString>> loadStoredEntry(const QUuid& id) override;
+    QFuture<bool> prepareToWrite() override;
 
 private:
     HistoryWriter m_writer;

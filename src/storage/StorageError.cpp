@@ -1,6 +1,8 @@
 #include "storage/StorageError.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <iterator>
 
 namespace tovanel {
 
@@ -9,10 +11,24 @@ bool StorageError::isDiskFullErrno(int error)
     return error == ENOSPC || error == EDQUOT;
 }
 
-StorageError StorageError::whenDiskFull(const QString& folder) const
+bool StorageError::refusesWritesForNow() const
+{
+    // SQLITE_PERM, SQLITE_READONLY, SQLITE_IOERR, SQLITE_FULL, SQLITE_CANTOPEN.
+    constexpr int kRefusals[] = {3, 8, 10, 13, 14};
+    return isDiskFull()
+        || (resultCode != 0
+            && std::find(std::begin(kRefusals), std::end(kRefusals), primaryResultCode()) != std::end(kRefusals));
+}
+
+bool StorageError::isDiskFull() const
 {
     constexpr int kFull = 13; // SQLITE_FULL
-    return code != Code::DiskFull && resultCode != 0 && primaryResultCode() == kFull ? diskFull(folder) : *this;
+    return code == Code::DiskFull || (resultCode != 0 && primaryResultCode() == kFull);
+}
+
+StorageError StorageError::whenDiskFull(const QString& folder) const
+{
+    return code != Code::DiskFull && isDiskFull() ? diskFull(folder) : *this;
 }
 
 QString StorageError::description() const

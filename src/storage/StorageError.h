@@ -49,9 +49,13 @@ struct StorageError {
     // Whether a failed system call's errno says the disk (or the user's quota on it) is full.
     static bool isDiskFullErrno(int error);
 
-    // A database failure for lack of space (SQLITE_FULL) as the disk of the folder being full; any other error as
-    // it is.
+    // A write that found no room: DiskFull, or a database failure for lack of space (SQLITE_FULL).
+    bool isDiskFull() const;
+    // A database failure for lack of space as the disk of the folder being full; any other error as it is.
     StorageError whenDiskFull(const QString& folder) const;
+    // A write that may work later: the disk was full, or the database or its folder refused writes (read-only, not
+    // the user's to write, or the file could not be opened or written at all).
+    bool refusesWritesForNow() const;
 
     // SQLite's primary result code (the low byte of the extended code); 0 when no database failure lies beneath.
     int primaryResultCode() const { return resultCode & 0xff; }

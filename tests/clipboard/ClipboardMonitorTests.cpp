@@ -1,3 +1,4 @@
+#include "clipboard/ClipboardCaptureWriter.h"
 #include "clipboard/ClipboardMonitor.h"
 #include "platform/PasteboardTypes.h"
 #include "platform/testing/FakeFrontmostApplication.h"
@@ -83,6 +84,16 @@ public:
     {
         recognized.append({id, text, confidence});
     }
+    // Items the user deleted.
+    QSet<QUuid> deleted;
+    bool holds(const QUuid& id) const override
+    {
+        const auto has = [&id](const ClipboardEntry& entry) { return entry.id == id; };
+        return !deleted.contains(id)
+            && (std::any_of(inserted.cbegin(), inserted.cend(), has)
+                || std::any_of(
+                    mirrored.cbegin(), mirrored.cend(), [&has](const auto& item) { return has(item.first); }));
+    }
     QFuture<void> writeBlob(QByteArray data, QString name) override
     {
         blobs.insert(name, data);
@@ -112,31 +123,41 @@ public:
     QHash<QUuid, ClipboardEntry> rows;
     std::optional<QString> recordFailure;
     std::optional<QString> reloadFailure;
+    // Writes refused for now (a read-only folder, a full disk), and whether a preparation to write lifts that.
+    bool refusing = false;
+    int preparations = 0;
 
-    QFuture<Result<QUuid, QString>> record(const ClassifiedContent& content, const std::optional<QString>& sourceApp,
-        const std::optional<QString>& sourceBundleID, Timestamp capturedAt,
-        const std::optional<QByteArray>& richPayload) override
+    QFuture<Result<QUuid, CaptureFailure>> record(const ClassifiedContent& content,
+        const std::optional<QString>& sourceApp, const std::optional<QString>& sourceBundleID, Timestamp capturedAt,
+        const std::optional<QByteArray>& richPayload, const std::optional<QUuid>& id) override
     {
+        if (refusing)
+            return ready(Result<QUuid, CaptureFailure>::failure({QStringLiteral("disk full"), true}));
         recorded.append(content);
         richPayloads.append(richPayload);
         if (recordFailure)
-            return ready(Result<QUuid, QString>::failure(*recordFailure));
+            return ready(Result<QUuid, CaptureFailure>::failure({*recordFailure, false}));
         // One row per content: a repeated copy returns the existing row.
         for (auto it = rows.begin(); it != rows.end(); ++it) {
             if (it->text == content.text && it->kind == content.kind) {
                 it->copiedAt = capturedAt;
-                return ready(Result<QUuid, QString>(it.key()));
+                return ready(Result<QUuid, CaptureFailure>(it.key()));
             }
         }
         ClipboardEntry row;
-        row.id = QUuid::createUuid();
+        row.id = id.value_or(QUuid::createUuid());
         row.kind = content.kind;
         row.text = content.text;
         row.sourceApp = sourceApp;
         row.sourceAppBundleID = sourceBundleID;
         row.createdAt = row.copiedAt = capturedAt;
         rows.insert(row.id, row);
-        return ready(Result<QUuid, QString>(row.id));
+        return ready(Result<QUuid, CaptureFailure>(row.id));
+    }
+    QFuture<bool> prepareToWrite() override
+    {
+        ++preparations;
+        return ready(!refusing);
     }
     QFuture<Result<std::optional<ClipboardEntry>, QString>> loadStoredEntry(const QUuid& id) override
     {
@@ -596,6 +617,57 @@ TEST(ClipboardMonitor, SoundPlaysBeforeStoringOnlyWhenOn)
     EXPECT_TRUE(
         logs.contains(QStringLiteral("storage"), QStringLiteral("captureToSQLite failed, copy dropped: disk full")));
     EXPECT_TRUE(f.history.mirrored.isEmpty());
+}
+
+// A copy the database refuses for now (its folder read-only, its disk full) is shown at once and kept; so is every copy
+// behind it, in order. Once the database takes writes again (tried at the next copy and when asked), they are
+// recorded in the order copied, under the items shown for them, but for one the user deleted meanwhile.
+TEST(ClipboardMonitor, CopiesTheDatabaseRefusesForNowAreShownKeptAndWrittenInOrderOnceItTakesWrites)
+{
+    Fixture f;
+    f.monitor->requestMonitoring();
+    auto database = std::make_shared<FakeDatabase>();
+    database->refusing = true;
+    f.monitor->attachHistoryStore(database);
+    ClipboardCaptureWriter& writer = f.monitor->captureWriter();
+    QStringList told;
+    QObject::connect(&writer, &ClipboardCaptureWriter::writesRefused, [&told](const QString& why) { told << why; });
+    int resumed = 0;
+    QObject::connect(&writer, &ClipboardCaptureWriter::writesResumed, [&resumed] { ++resumed; });
+    LogCapture logs(LogCapture::Stderr::Silence);
+
+    for (const QString& text :
+        {QStringLiteral("first"), QStringLiteral("deleted meanwhile"), QStringLiteral("third")}) {
+        f.copyText(text);
+        EXPECT_TRUE(poll(*f.monitor));
+        pumpEvents();
+    }
+    ASSERT_EQ(f.history.inserted.size(), 3);
+    EXPECT_EQ(writer.unsaved().count(), 3);
+    EXPECT_EQ(told, QStringList {QStringLiteral("disk full")}) << "told once";
+    EXPECT_TRUE(database->recorded.isEmpty());
+    EXPECT_GE(database->preparations, 2) << "each copy behind kept ones tries the database again";
+
+    f.history.deleted.insert(f.history.inserted[1].id);
+    database->refusing = false;
+    writer.retryUnsaved();
+    pumpEvents();
+    ASSERT_EQ(database->recorded.size(), 2);
+    EXPECT_EQ(database->recorded[0].text, QStringLiteral("first"));
+    EXPECT_EQ(database->recorded[1].text, QStringLiteral("third"));
+    ASSERT_EQ(f.history.mirrored.size(), 2);
+    EXPECT_EQ(f.history.mirrored[0].first.id, f.history.inserted[0].id) << "the row takes the shown item's identifier";
+    EXPECT_EQ(f.history.mirrored[1].first.id, f.history.inserted[2].id);
+    EXPECT_TRUE(writer.unsaved().isEmpty());
+    EXPECT_EQ(resumed, 1);
+    EXPECT_EQ(writer.unsaved().lostCount(), 0);
+
+    // Writes again as before.
+    f.copyText(QStringLiteral("after"));
+    EXPECT_TRUE(poll(*f.monitor));
+    pumpEvents();
+    EXPECT_EQ(database->recorded.size(), 3);
+    EXPECT_EQ(f.history.inserted.size(), 3);
 }
 
 TEST(ClipboardMonitor, SourceApplicationMayLackAnIdentifierOrBeAbsent)

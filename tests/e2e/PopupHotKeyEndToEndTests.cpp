@@ -87,6 +87,12 @@ protected:
             && source.activate();
     }
 
+    // The same beside a tray host: the status item, then tovanel's one visible window (0 when it did not show).
+    quint64 launchWithStatusItem(TovanelProcess& tovanel, SourceWindow& source)
+    {
+        return launch(tovanel, source) ? waitForFirstWindowOf(tovanel.pid(), 20000) : 0;
+    }
+
     TovanelHome home;
     const QMap<QString, QString> diagnostics {{QStringLiteral("TOVANEL_DIAG"), QStringLiteral("1")}};
 };
@@ -280,11 +286,9 @@ TEST_F(PopupHotKeyEndToEnd, WithKeepOnTopFromTheTrayAClickElsewhereLeavesThePane
     ASSERT_TRUE(tray.waitUntilReady(15000)) << "trayer did not take the tray selection";
     SourceWindow source(QStringLiteral("Editor"), QStringLiteral("org.example.Editor"));
     TovanelProcess tovanel(home, diagnostics);
-    ASSERT_TRUE(launch(tovanel, source)) << tovanel.logText().toStdString();
-
-    // The status item is tovanel's one visible window; its menu turns Keep on Top on.
-    const quint64 icon = waitForFirstWindowOf(tovanel.pid(), 20000);
-    ASSERT_NE(icon, 0u) << "no status item in the tray";
+    // The status item's menu turns Keep on Top on.
+    const quint64 icon = launchWithStatusItem(tovanel, source);
+    ASSERT_NE(icon, 0u) << "no status item in the tray\n" << tovanel.logText().toStdString();
     ASSERT_TRUE(chooseFromTrayMenu(tovanel.pid(), icon, QStringLiteral("Keep")));
     // Turning it on brings the panel up.
     std::optional<quint64> panel;
@@ -342,9 +346,8 @@ TEST_F(PopupHotKeyEndToEnd, KeepOnTopTurnedOffFromTheTrayWithTheSettingsWindowOp
     ASSERT_TRUE(tray.waitUntilReady(15000)) << "trayer did not take the tray selection";
     SourceWindow source(QStringLiteral("Editor"), QStringLiteral("org.example.Editor"));
     TovanelProcess tovanel(home, diagnostics);
-    ASSERT_TRUE(launch(tovanel, source)) << tovanel.logText().toStdString();
-    const quint64 icon = waitForFirstWindowOf(tovanel.pid(), 20000);
-    ASSERT_NE(icon, 0u) << "no status item in the tray";
+    const quint64 icon = launchWithStatusItem(tovanel, source);
+    ASSERT_NE(icon, 0u) << "no status item in the tray\n" << tovanel.logText().toStdString();
     // Out of the way of the centred panel and settings window.
     xdotool(
         {QStringLiteral("windowmove"), QString::number(source.window()), QStringLiteral("40"), QStringLiteral("40")});
