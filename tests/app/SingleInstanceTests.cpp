@@ -208,6 +208,23 @@ TEST(SingleInstanceTests, AHistoryLockNotHeldByThisProgramNeverLocksAStartOut)
     EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("nowhere")))) << "the link was followed";
 }
 
+// Where the lock file cannot be made at all (a full disk leaves no room for it; here something else is in its place)
+// and no runtime folder lets two starts talk, the history's folder itself is locked: the second start still finds the
+// first, says who it is and leaves.
+TEST(SingleInstanceTests, WithoutALockFileOrARuntimeFolderTheHistorysFolderStillKeepsASecondStartOut)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString data = folder.filePath(QStringLiteral("data"));
+    const QString history = SingleInstance::historyLockPathFor(data);
+    ASSERT_TRUE(QDir().mkpath(history + QStringLiteral("/not a lock")));
+    SingleInstance running({}, history, 300);
+    ASSERT_EQ(running.claim({}), SingleInstance::Role::unavailable);
+    SingleInstance later({}, history, 300);
+    EXPECT_EQ(later.claim({}), SingleInstance::Role::unanswered);
+    EXPECT_EQ(later.holderProcess(), QCoreApplication::applicationPid());
+}
+
 TEST(SingleInstanceTests, ARunningInstanceThatDoesNotAnswerIsNotJoinedByASecond)
 {
     QTemporaryDir folder;
