@@ -417,6 +417,11 @@
             <source>The backup stopped because stored data is missing for %1. No older backups were removed.</source>
             <translation>Das Backup wurde angehalten, weil gespeicherte Daten für %1 fehlen. Es wurden keine älteren Backups entfernt.</translation>
         </message>
+        <message>
+            <source>The disk holding %1 is full. Free some space on it and try again.</source>
+            <extracomment>Backup or restore error; %1 is the folder (e.g. "~/Backups") whose disk had no room left</extracomment>
+            <translation>Der Datenträger mit %1 ist voll. Geben Sie dort Speicherplatz frei und versuchen Sie es erneut.</translation>
+        </message>
     </context>
     <context>
         <name>ByteCountFormatter</name>
@@ -2110,6 +2115,36 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>not saved</source>
             <extracomment>Footer: after the item count while the keyring gave no keys: this run's history is lost at quit</extracomment>
             <translation>nicht gespeichert</translation>
+        </message>
+        <message>
+            <source>not saved: read-only folder</source>
+            <extracomment>Footer: after the item count while the data folder is read-only: new copies are not saved for now</extracomment>
+            <translation>nicht gespeichert: Ordner schreibgeschützt</translation>
+        </message>
+        <message>
+            <source>not saved: disk full</source>
+            <extracomment>Footer: after the item count while the disk is full: new copies are not saved for now</extracomment>
+            <translation>nicht gespeichert: Datenträger voll</translation>
+        </message>
+        <message>
+            <source>new copies not saved</source>
+            <extracomment>Footer: after the item count while the history cannot be written: new copies are not saved for now</extracomment>
+            <translation>neue Kopien nicht gespeichert</translation>
+        </message>
+        <message>
+            <source>Tovanel’s data folder is read-only. New copies are kept until it can be written, and are lost if Tovanel quits first.</source>
+            <extracomment>Footer note's hint while Tovanel's data folder is read-only</extracomment>
+            <translation>Der Datenordner von Tovanel ist schreibgeschützt. Neue Kopien werden behalten, bis er beschrieben werden kann, und gehen verloren, wenn Tovanel vorher beendet wird.</translation>
+        </message>
+        <message>
+            <source>The disk holding Tovanel’s data folder is full. New copies are kept until there is room, and are lost if Tovanel quits first.</source>
+            <extracomment>Footer note's hint while the disk holding Tovanel's data folder is full</extracomment>
+            <translation>Der Datenträger mit dem Datenordner von Tovanel ist voll. Neue Kopien werden behalten, bis wieder Platz ist, und gehen verloren, wenn Tovanel vorher beendet wird.</translation>
+        </message>
+        <message>
+            <source>Tovanel can’t write its history. New copies are kept until it can, and are lost if Tovanel quits first.</source>
+            <extracomment>Footer note's hint while Tovanel's history cannot be written for another reason</extracomment>
+            <translation>Tovanel kann seinen Verlauf nicht schreiben. Neue Kopien werden behalten, bis es wieder geht, und gehen verloren, wenn Tovanel vorher beendet wird.</translation>
         </message>
     </context>
     <context>
@@ -5059,6 +5094,29 @@ General settings: row title of the light/dark choice</extracomment>
         </message>
     </context>
     <context>
+        <name>tovanel::HistoryWriteRefusal</name>
+        <message>
+            <source>Tovanel can’t save new copies</source>
+            <extracomment>Title of the desktop notification shown when Tovanel cannot write its history</extracomment>
+            <translation>Tovanel kann neue Kopien nicht speichern</translation>
+        </message>
+        <message>
+            <source>The folder %1 is read-only. Your history is shown as it was; new copies are kept until Tovanel can write there again, and are lost if it quits first.</source>
+            <extracomment>Notification body: %1 is Tovanel's data folder, which cannot be written</extracomment>
+            <translation>Der Ordner %1 ist schreibgeschützt. Ihr Verlauf wird so angezeigt, wie er war; neue Kopien werden behalten, bis Tovanel dort wieder schreiben kann, und gehen verloren, wenn Tovanel vorher beendet wird.</translation>
+        </message>
+        <message>
+            <source>The disk holding %1 is full. Your history is shown as it was; new copies are kept until there is room again, and are lost if Tovanel quits first.</source>
+            <extracomment>Notification body: %1 is Tovanel's data folder, whose disk has no room left</extracomment>
+            <translation>Der Datenträger mit %1 ist voll. Ihr Verlauf wird so angezeigt, wie er war; neue Kopien werden behalten, bis wieder Platz ist, und gehen verloren, wenn Tovanel vorher beendet wird.</translation>
+        </message>
+        <message>
+            <source>Tovanel can’t write its history in %1. Your history is shown as it was; new copies are kept until it can, and are lost if Tovanel quits first.</source>
+            <extracomment>Notification body: %1 is Tovanel's data folder, where the history cannot be written for another reason</extracomment>
+            <translation>Tovanel kann seinen Verlauf in %1 nicht schreiben. Ihr Verlauf wird so angezeigt, wie er war; neue Kopien werden behalten, bis es wieder geht, und gehen verloren, wenn Tovanel vorher beendet wird.</translation>
+        </message>
+    </context>
+    <context>
         <name>tovanel::HotKeyRecorder</name>
         <message>
             <source>Press shortcut · Backspace clears · Esc cancels</source>
@@ -5863,6 +5921,16 @@ Storage settings: title of the custom backup interval row</extracomment>
         <message>
             <source>Your clipboard history is kept without its database for now. Unlock or start the keyring, then restart Tovanel.</source>
             <translation>Ihr Zwischenablage-Verlauf wird vorerst ohne seine Datenbank geführt. Entsperren oder starten Sie den Schlüsselbund und starten Sie Tovanel dann neu.</translation>
+        </message>
+        <message>
+            <source>Tovanel can’t open its history</source>
+            <extracomment>Title of the notification shown when the history database cannot be opened at all</extracomment>
+            <translation>Tovanel kann seinen Verlauf nicht öffnen</translation>
+        </message>
+        <message>
+            <source>The history in %1 could not be opened. Copies made now are kept apart from it, and it is left as it is.</source>
+            <extracomment>Body of the notification shown when the history database cannot be opened at all; %1 is the data folder</extracomment>
+            <translation>Der Verlauf in %1 konnte nicht geöffnet werden. Kopien, die Sie jetzt machen, werden getrennt davon aufbewahrt; er selbst bleibt unverändert.</translation>
         </message>
     </context>
     <context>

@@ -417,6 +417,11 @@
             <source>The backup stopped because stored data is missing for %1. No older backups were removed.</source>
             <translation>La copia de seguridad se ha detenido porque faltan datos guardados de %1. No se ha eliminado ninguna copia anterior.</translation>
         </message>
+        <message>
+            <source>The disk holding %1 is full. Free some space on it and try again.</source>
+            <extracomment>Backup or restore error; %1 is the folder (e.g. "~/Backups") whose disk had no room left</extracomment>
+            <translation>El disco que contiene %1 está lleno. Libera espacio en él y vuelve a intentarlo.</translation>
+        </message>
     </context>
     <context>
         <name>ByteCountFormatter</name>
@@ -2110,6 +2115,36 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>not saved</source>
             <extracomment>Footer: after the item count while the keyring gave no keys: this run's history is lost at quit</extracomment>
             <translation>sin guardar</translation>
+        </message>
+        <message>
+            <source>not saved: read-only folder</source>
+            <extracomment>Footer: after the item count while the data folder is read-only: new copies are not saved for now</extracomment>
+            <translation>sin guardar: carpeta de solo lectura</translation>
+        </message>
+        <message>
+            <source>not saved: disk full</source>
+            <extracomment>Footer: after the item count while the disk is full: new copies are not saved for now</extracomment>
+            <translation>sin guardar: disco lleno</translation>
+        </message>
+        <message>
+            <source>new copies not saved</source>
+            <extracomment>Footer: after the item count while the history cannot be written: new copies are not saved for now</extracomment>
+            <translation>copias nuevas sin guardar</translation>
+        </message>
+        <message>
+            <source>Tovanel’s data folder is read-only. New copies are kept until it can be written, and are lost if Tovanel quits first.</source>
+            <extracomment>Footer note's hint while Tovanel's data folder is read-only</extracomment>
+            <translation>La carpeta de datos de Tovanel es de solo lectura. Las copias nuevas se conservan hasta que se pueda escribir en ella y se pierden si sales de Tovanel antes.</translation>
+        </message>
+        <message>
+            <source>The disk holding Tovanel’s data folder is full. New copies are kept until there is room, and are lost if Tovanel quits first.</source>
+            <extracomment>Footer note's hint while the disk holding Tovanel's data folder is full</extracomment>
+            <translation>El disco que contiene la carpeta de datos de Tovanel está lleno. Las copias nuevas se conservan hasta que haya espacio y se pierden si sales de Tovanel antes.</translation>
+        </message>
+        <message>
+            <source>Tovanel can’t write its history. New copies are kept until it can, and are lost if Tovanel quits first.</source>
+            <extracomment>Footer note's hint while Tovanel's history cannot be written for another reason</extracomment>
+            <translation>Tovanel no puede escribir su historial. Las copias nuevas se conservan hasta que pueda hacerlo y se pierden si sales de Tovanel antes.</translation>
         </message>
     </context>
     <context>
@@ -5059,6 +5094,29 @@ General settings: row title of the light/dark choice</extracomment>
         </message>
     </context>
     <context>
+        <name>tovanel::HistoryWriteRefusal</name>
+        <message>
+            <source>Tovanel can’t save new copies</source>
+            <extracomment>Title of the desktop notification shown when Tovanel cannot write its history</extracomment>
+            <translation>Tovanel no puede guardar las copias nuevas</translation>
+        </message>
+        <message>
+            <source>The folder %1 is read-only. Your history is shown as it was; new copies are kept until Tovanel can write there again, and are lost if it quits first.</source>
+            <extracomment>Notification body: %1 is Tovanel's data folder, which cannot be written</extracomment>
+            <translation>La carpeta %1 es de solo lectura. Tu historial se muestra tal como estaba; las copias nuevas se conservan hasta que Tovanel pueda volver a escribir en ella y se pierden si sales antes.</translation>
+        </message>
+        <message>
+            <source>The disk holding %1 is full. Your history is shown as it was; new copies are kept until there is room again, and are lost if Tovanel quits first.</source>
+            <extracomment>Notification body: %1 is Tovanel's data folder, whose disk has no room left</extracomment>
+            <translation>El disco que contiene %1 está lleno. Tu historial se muestra tal como estaba; las copias nuevas se conservan hasta que vuelva a haber espacio y se pierden si sales de Tovanel antes.</translation>
+        </message>
+        <message>
+            <source>Tovanel can’t write its history in %1. Your history is shown as it was; new copies are kept until it can, and are lost if Tovanel quits first.</source>
+            <extracomment>Notification body: %1 is Tovanel's data folder, where the history cannot be written for another reason</extracomment>
+            <translation>Tovanel no puede escribir su historial en %1. Tu historial se muestra tal como estaba; las copias nuevas se conservan hasta que pueda hacerlo y se pierden si sales de Tovanel antes.</translation>
+        </message>
+    </context>
+    <context>
         <name>tovanel::HotKeyRecorder</name>
         <message>
             <source>Press shortcut · Backspace clears · Esc cancels</source>
@@ -5863,6 +5921,16 @@ Storage settings: title of the custom backup interval row</extracomment>
         <message>
             <source>Your clipboard history is kept without its database for now. Unlock or start the keyring, then restart Tovanel.</source>
             <translation>Por ahora, tu historial del portapapeles se guarda sin su base de datos. Desbloquea o inicia el depósito de claves y reinicia Tovanel.</translation>
+        </message>
+        <message>
+            <source>Tovanel can’t open its history</source>
+            <extracomment>Title of the notification shown when the history database cannot be opened at all</extracomment>
+            <translation>Tovanel no puede abrir su historial</translation>
+        </message>
+        <message>
+            <source>The history in %1 could not be opened. Copies made now are kept apart from it, and it is left as it is.</source>
+            <extracomment>Body of the notification shown when the history database cannot be opened at all; %1 is the data folder</extracomment>
+            <translation>No se ha podido abrir el historial de %1. Las copias que hagas ahora se guardan aparte y el historial se deja tal como está.</translation>
         </message>
     </context>
     <context>

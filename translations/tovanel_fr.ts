@@ -417,6 +417,11 @@
             <source>The backup stopped because stored data is missing for %1. No older backups were removed.</source>
             <translation>La sauvegarde s’est arrêtée car des données enregistrées manquent pour %1. Aucune sauvegarde plus ancienne n’a été supprimée.</translation>
         </message>
+        <message>
+            <source>The disk holding %1 is full. Free some space on it and try again.</source>
+            <extracomment>Backup or restore error; %1 is the folder (e.g. "~/Backups") whose disk had no room left</extracomment>
+            <translation>Le disque contenant %1 est plein. Libérez de l’espace dessus et réessayez.</translation>
+        </message>
     </context>
     <context>
         <name>ByteCountFormatter</name>
@@ -2110,6 +2115,36 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>not saved</source>
             <extracomment>Footer: after the item count while the keyring gave no keys: this run's history is lost at quit</extracomment>
             <translation>sans enregistrement</translation>
+        </message>
+        <message>
+            <source>not saved: read-only folder</source>
+            <extracomment>Footer: after the item count while the data folder is read-only: new copies are not saved for now</extracomment>
+            <translation>sans enregistrement : dossier en lecture seule</translation>
+        </message>
+        <message>
+            <source>not saved: disk full</source>
+            <extracomment>Footer: after the item count while the disk is full: new copies are not saved for now</extracomment>
+            <translation>sans enregistrement : disque plein</translation>
+        </message>
+        <message>
+            <source>new copies not saved</source>
+            <extracomment>Footer: after the item count while the history cannot be written: new copies are not saved for now</extracomment>
+            <translation>nouvelles copies non enregistrées</translation>
+        </message>
+        <message>
+            <source>Tovanel’s data folder is read-only. New copies are kept until it can be written, and are lost if Tovanel quits first.</source>
+            <extracomment>Footer note's hint while Tovanel's data folder is read-only</extracomment>
+            <translation>Le dossier de données de Tovanel est en lecture seule. Les nouvelles copies sont gardées jusqu’à ce qu’il soit possible d’y écrire, et seront perdues si Tovanel est fermé avant.</translation>
+        </message>
+        <message>
+            <source>The disk holding Tovanel’s data folder is full. New copies are kept until there is room, and are lost if Tovanel quits first.</source>
+            <extracomment>Footer note's hint while the disk holding Tovanel's data folder is full</extracomment>
+            <translation>Le disque contenant le dossier de données de Tovanel est plein. Les nouvelles copies sont gardées jusqu’à ce qu’il y ait de la place, et seront perdues si Tovanel est fermé avant.</translation>
+        </message>
+        <message>
+            <source>Tovanel can’t write its history. New copies are kept until it can, and are lost if Tovanel quits first.</source>
+            <extracomment>Footer note's hint while Tovanel's history cannot be written for another reason</extracomment>
+            <translation>Tovanel ne peut pas écrire son historique. Les nouvelles copies sont gardées jusqu’à ce que ce soit possible, et seront perdues si Tovanel est fermé avant.</translation>
         </message>
     </context>
     <context>
@@ -5059,6 +5094,29 @@ General settings: row title of the light/dark choice</extracomment>
         </message>
     </context>
     <context>
+        <name>tovanel::HistoryWriteRefusal</name>
+        <message>
+            <source>Tovanel can’t save new copies</source>
+            <extracomment>Title of the desktop notification shown when Tovanel cannot write its history</extracomment>
+            <translation>Tovanel ne peut pas enregistrer les nouvelles copies</translation>
+        </message>
+        <message>
+            <source>The folder %1 is read-only. Your history is shown as it was; new copies are kept until Tovanel can write there again, and are lost if it quits first.</source>
+            <extracomment>Notification body: %1 is Tovanel's data folder, which cannot be written</extracomment>
+            <translation>Le dossier %1 est en lecture seule. Votre historique s’affiche tel qu’il était ; les nouvelles copies sont gardées jusqu’à ce que Tovanel puisse de nouveau y écrire, et seront perdues s’il est fermé avant.</translation>
+        </message>
+        <message>
+            <source>The disk holding %1 is full. Your history is shown as it was; new copies are kept until there is room again, and are lost if Tovanel quits first.</source>
+            <extracomment>Notification body: %1 is Tovanel's data folder, whose disk has no room left</extracomment>
+            <translation>Le disque contenant %1 est plein. Votre historique s’affiche tel qu’il était ; les nouvelles copies sont gardées jusqu’à ce qu’il y ait de nouveau de la place, et seront perdues si Tovanel est fermé avant.</translation>
+        </message>
+        <message>
+            <source>Tovanel can’t write its history in %1. Your history is shown as it was; new copies are kept until it can, and are lost if Tovanel quits first.</source>
+            <extracomment>Notification body: %1 is Tovanel's data folder, where the history cannot be written for another reason</extracomment>
+            <translation>Tovanel ne peut pas écrire son historique dans %1. Votre historique s’affiche tel qu’il était ; les nouvelles copies sont gardées jusqu’à ce que ce soit possible, et seront perdues si Tovanel est fermé avant.</translation>
+        </message>
+    </context>
+    <context>
         <name>tovanel::HotKeyRecorder</name>
         <message>
             <source>Press shortcut · Backspace clears · Esc cancels</source>
@@ -5863,6 +5921,16 @@ Storage settings: title of the custom backup interval row</extracomment>
         <message>
             <source>Your clipboard history is kept without its database for now. Unlock or start the keyring, then restart Tovanel.</source>
             <translation>Votre historique du presse-papiers est gardé sans sa base de données pour l’instant. Déverrouillez ou démarrez le trousseau de clés, puis redémarrez Tovanel.</translation>
+        </message>
+        <message>
+            <source>Tovanel can’t open its history</source>
+            <extracomment>Title of the notification shown when the history database cannot be opened at all</extracomment>
+            <translation>Tovanel ne peut pas ouvrir son historique</translation>
+        </message>
+        <message>
+            <source>The history in %1 could not be opened. Copies made now are kept apart from it, and it is left as it is.</source>
+            <extracomment>Body of the notification shown when the history database cannot be opened at all; %1 is the data folder</extracomment>
+            <translation>L’historique dans %1 n’a pas pu être ouvert. Les copies faites maintenant sont gardées à part, et il reste tel quel.</translation>
         </message>
     </context>
     <context>

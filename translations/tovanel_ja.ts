@@ -412,6 +412,11 @@
             <source>The backup stopped because stored data is missing for %1. No older backups were removed.</source>
             <translation>%1 の保存データが見つからないため、バックアップを中止しました。古いバックアップは削除されていません。</translation>
         </message>
+        <message>
+            <source>The disk holding %1 is full. Free some space on it and try again.</source>
+            <extracomment>Backup or restore error; %1 is the folder (e.g. "~/Backups") whose disk had no room left</extracomment>
+            <translation>%1 があるディスクがいっぱいです。空き容量を確保してから、もう一度試してください。</translation>
+        </message>
     </context>
     <context>
         <name>ByteCountFormatter</name>
@@ -2097,6 +2102,36 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>not saved</source>
             <extracomment>Footer: after the item count while the keyring gave no keys: this run's history is lost at quit</extracomment>
             <translation>未保存</translation>
+        </message>
+        <message>
+            <source>not saved: read-only folder</source>
+            <extracomment>Footer: after the item count while the data folder is read-only: new copies are not saved for now</extracomment>
+            <translation>未保存：読み取り専用フォルダー</translation>
+        </message>
+        <message>
+            <source>not saved: disk full</source>
+            <extracomment>Footer: after the item count while the disk is full: new copies are not saved for now</extracomment>
+            <translation>未保存：ディスクがいっぱい</translation>
+        </message>
+        <message>
+            <source>new copies not saved</source>
+            <extracomment>Footer: after the item count while the history cannot be written: new copies are not saved for now</extracomment>
+            <translation>新しいコピーは未保存</translation>
+        </message>
+        <message>
+            <source>Tovanel’s data folder is read-only. New copies are kept until it can be written, and are lost if Tovanel quits first.</source>
+            <extracomment>Footer note's hint while Tovanel's data folder is read-only</extracomment>
+            <translation>Tovanel のデータフォルダーは読み取り専用です。新しいコピーは書き込めるようになるまで保持されますが、その前に Tovanel を終了すると失われます。</translation>
+        </message>
+        <message>
+            <source>The disk holding Tovanel’s data folder is full. New copies are kept until there is room, and are lost if Tovanel quits first.</source>
+            <extracomment>Footer note's hint while the disk holding Tovanel's data folder is full</extracomment>
+            <translation>Tovanel のデータフォルダーがあるディスクがいっぱいです。新しいコピーは空きができるまで保持されますが、その前に Tovanel を終了すると失われます。</translation>
+        </message>
+        <message>
+            <source>Tovanel can’t write its history. New copies are kept until it can, and are lost if Tovanel quits first.</source>
+            <extracomment>Footer note's hint while Tovanel's history cannot be written for another reason</extracomment>
+            <translation>Tovanel が履歴を書き込めません。新しいコピーは書き込めるようになるまで保持されますが、その前に Tovanel を終了すると失われます。</translation>
         </message>
     </context>
     <context>
@@ -5017,6 +5052,29 @@ General settings: row title of the light/dark choice</extracomment>
         </message>
     </context>
     <context>
+        <name>tovanel::HistoryWriteRefusal</name>
+        <message>
+            <source>Tovanel can’t save new copies</source>
+            <extracomment>Title of the desktop notification shown when Tovanel cannot write its history</extracomment>
+            <translation>Tovanel が新しいコピーを保存できません</translation>
+        </message>
+        <message>
+            <source>The folder %1 is read-only. Your history is shown as it was; new copies are kept until Tovanel can write there again, and are lost if it quits first.</source>
+            <extracomment>Notification body: %1 is Tovanel's data folder, which cannot be written</extracomment>
+            <translation>フォルダー %1 は読み取り専用です。履歴はそのまま表示されます。新しいコピーは Tovanel が再びそこに書き込めるようになるまで保持されますが、その前に終了すると失われます。</translation>
+        </message>
+        <message>
+            <source>The disk holding %1 is full. Your history is shown as it was; new copies are kept until there is room again, and are lost if Tovanel quits first.</source>
+            <extracomment>Notification body: %1 is Tovanel's data folder, whose disk has no room left</extracomment>
+            <translation>%1 があるディスクがいっぱいです。履歴はそのまま表示されます。新しいコピーは再び空きができるまで保持されますが、その前に Tovanel を終了すると失われます。</translation>
+        </message>
+        <message>
+            <source>Tovanel can’t write its history in %1. Your history is shown as it was; new copies are kept until it can, and are lost if Tovanel quits first.</source>
+            <extracomment>Notification body: %1 is Tovanel's data folder, where the history cannot be written for another reason</extracomment>
+            <translation>Tovanel が %1 に履歴を書き込めません。履歴はそのまま表示されます。新しいコピーは書き込めるようになるまで保持されますが、その前に Tovanel を終了すると失われます。</translation>
+        </message>
+    </context>
+    <context>
         <name>tovanel::HotKeyRecorder</name>
         <message>
             <source>Press shortcut · Backspace clears · Esc cancels</source>
@@ -5814,6 +5872,16 @@ Storage settings: title of the custom backup interval row</extracomment>
         <message>
             <source>Your clipboard history is kept without its database for now. Unlock or start the keyring, then restart Tovanel.</source>
             <translation>クリップボード履歴は現在、データベースなしで保持されています。キーリングのロックを解除するか起動してから、Tovanel を再起動してください。</translation>
+        </message>
+        <message>
+            <source>Tovanel can’t open its history</source>
+            <extracomment>Title of the notification shown when the history database cannot be opened at all</extracomment>
+            <translation>Tovanel が履歴を開けません</translation>
+        </message>
+        <message>
+            <source>The history in %1 could not be opened. Copies made now are kept apart from it, and it is left as it is.</source>
+            <extracomment>Body of the notification shown when the history database cannot be opened at all; %1 is the data folder</extracomment>
+            <translation>%1 の履歴を開けませんでした。今行うコピーは別に保持され、履歴そのものはそのまま残されます。</translation>
         </message>
     </context>
     <context>

@@ -412,6 +412,11 @@
             <source>The backup stopped because stored data is missing for %1. No older backups were removed.</source>
             <translation>%1의 저장된 데이터가 없어 백업을 중단했습니다. 이전 백업은 삭제되지 않았습니다.</translation>
         </message>
+        <message>
+            <source>The disk holding %1 is full. Free some space on it and try again.</source>
+            <extracomment>Backup or restore error; %1 is the folder (e.g. "~/Backups") whose disk had no room left</extracomment>
+            <translation>%1이(가) 있는 디스크가 가득 찼습니다. 디스크 공간을 확보한 후 다시 시도하십시오.</translation>
+        </message>
     </context>
     <context>
         <name>ByteCountFormatter</name>
@@ -2097,6 +2102,36 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>not saved</source>
             <extracomment>Footer: after the item count while the keyring gave no keys: this run's history is lost at quit</extracomment>
             <translation>저장되지 않음</translation>
+        </message>
+        <message>
+            <source>not saved: read-only folder</source>
+            <extracomment>Footer: after the item count while the data folder is read-only: new copies are not saved for now</extracomment>
+            <translation>저장되지 않음: 읽기 전용 폴더</translation>
+        </message>
+        <message>
+            <source>not saved: disk full</source>
+            <extracomment>Footer: after the item count while the disk is full: new copies are not saved for now</extracomment>
+            <translation>저장되지 않음: 디스크 가득 참</translation>
+        </message>
+        <message>
+            <source>new copies not saved</source>
+            <extracomment>Footer: after the item count while the history cannot be written: new copies are not saved for now</extracomment>
+            <translation>새 복사 내용 저장되지 않음</translation>
+        </message>
+        <message>
+            <source>Tovanel’s data folder is read-only. New copies are kept until it can be written, and are lost if Tovanel quits first.</source>
+            <extracomment>Footer note's hint while Tovanel's data folder is read-only</extracomment>
+            <translation>Tovanel의 데이터 폴더가 읽기 전용입니다. 새 복사 내용은 폴더에 쓸 수 있을 때까지 보관되며, 그 전에 Tovanel을 종료하면 사라집니다.</translation>
+        </message>
+        <message>
+            <source>The disk holding Tovanel’s data folder is full. New copies are kept until there is room, and are lost if Tovanel quits first.</source>
+            <extracomment>Footer note's hint while the disk holding Tovanel's data folder is full</extracomment>
+            <translation>Tovanel의 데이터 폴더가 있는 디스크가 가득 찼습니다. 새 복사 내용은 공간이 생길 때까지 보관되며, 그 전에 Tovanel을 종료하면 사라집니다.</translation>
+        </message>
+        <message>
+            <source>Tovanel can’t write its history. New copies are kept until it can, and are lost if Tovanel quits first.</source>
+            <extracomment>Footer note's hint while Tovanel's history cannot be written for another reason</extracomment>
+            <translation>Tovanel이 기록을 쓸 수 없습니다. 새 복사 내용은 쓸 수 있을 때까지 보관되며, 그 전에 Tovanel을 종료하면 사라집니다.</translation>
         </message>
     </context>
     <context>
@@ -5017,6 +5052,29 @@ General settings: row title of the light/dark choice</extracomment>
         </message>
     </context>
     <context>
+        <name>tovanel::HistoryWriteRefusal</name>
+        <message>
+            <source>Tovanel can’t save new copies</source>
+            <extracomment>Title of the desktop notification shown when Tovanel cannot write its history</extracomment>
+            <translation>Tovanel이 새 복사 내용을 저장할 수 없습니다</translation>
+        </message>
+        <message>
+            <source>The folder %1 is read-only. Your history is shown as it was; new copies are kept until Tovanel can write there again, and are lost if it quits first.</source>
+            <extracomment>Notification body: %1 is Tovanel's data folder, which cannot be written</extracomment>
+            <translation>%1 폴더가 읽기 전용입니다. 기록은 그대로 표시되며, 새 복사 내용은 Tovanel이 다시 그곳에 쓸 수 있을 때까지 보관되고, 그 전에 종료하면 사라집니다.</translation>
+        </message>
+        <message>
+            <source>The disk holding %1 is full. Your history is shown as it was; new copies are kept until there is room again, and are lost if Tovanel quits first.</source>
+            <extracomment>Notification body: %1 is Tovanel's data folder, whose disk has no room left</extracomment>
+            <translation>%1이(가) 있는 디스크가 가득 찼습니다. 기록은 그대로 표시되며, 새 복사 내용은 다시 공간이 생길 때까지 보관되고, 그 전에 Tovanel을 종료하면 사라집니다.</translation>
+        </message>
+        <message>
+            <source>Tovanel can’t write its history in %1. Your history is shown as it was; new copies are kept until it can, and are lost if Tovanel quits first.</source>
+            <extracomment>Notification body: %1 is Tovanel's data folder, where the history cannot be written for another reason</extracomment>
+            <translation>Tovanel이 %1에 기록을 쓸 수 없습니다. 기록은 그대로 표시되며, 새 복사 내용은 쓸 수 있을 때까지 보관되고, 그 전에 Tovanel을 종료하면 사라집니다.</translation>
+        </message>
+    </context>
+    <context>
         <name>tovanel::HotKeyRecorder</name>
         <message>
             <source>Press shortcut · Backspace clears · Esc cancels</source>
@@ -5814,6 +5872,16 @@ Storage settings: title of the custom backup interval row</extracomment>
         <message>
             <source>Your clipboard history is kept without its database for now. Unlock or start the keyring, then restart Tovanel.</source>
             <translation>클립보드 기록이 당분간 데이터베이스 없이 보관됩니다. 키링의 잠금을 해제하거나 키링을 시작한 다음 Tovanel을 다시 시작하십시오.</translation>
+        </message>
+        <message>
+            <source>Tovanel can’t open its history</source>
+            <extracomment>Title of the notification shown when the history database cannot be opened at all</extracomment>
+            <translation>Tovanel이 기록을 열 수 없습니다</translation>
+        </message>
+        <message>
+            <source>The history in %1 could not be opened. Copies made now are kept apart from it, and it is left as it is.</source>
+            <extracomment>Body of the notification shown when the history database cannot be opened at all; %1 is the data folder</extracomment>
+            <translation>%1의 기록을 열 수 없습니다. 지금 복사하는 내용은 따로 보관되며, 기존 기록은 그대로 둡니다.</translation>
         </message>
     </context>
     <context>

@@ -412,6 +412,11 @@
             <source>The backup stopped because stored data is missing for %1. No older backups were removed.</source>
             <translation>由于 %1 的存储数据缺失，备份已停止。没有删除任何旧备份。</translation>
         </message>
+        <message>
+            <source>The disk holding %1 is full. Free some space on it and try again.</source>
+            <extracomment>Backup or restore error; %1 is the folder (e.g. "~/Backups") whose disk had no room left</extracomment>
+            <translation>%1 所在的磁盘已满。请释放一些空间后重试。</translation>
+        </message>
     </context>
     <context>
         <name>ByteCountFormatter</name>
@@ -2097,6 +2102,36 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>not saved</source>
             <extracomment>Footer: after the item count while the keyring gave no keys: this run's history is lost at quit</extracomment>
             <translation>未保存</translation>
+        </message>
+        <message>
+            <source>not saved: read-only folder</source>
+            <extracomment>Footer: after the item count while the data folder is read-only: new copies are not saved for now</extracomment>
+            <translation>未保存：文件夹只读</translation>
+        </message>
+        <message>
+            <source>not saved: disk full</source>
+            <extracomment>Footer: after the item count while the disk is full: new copies are not saved for now</extracomment>
+            <translation>未保存：磁盘已满</translation>
+        </message>
+        <message>
+            <source>new copies not saved</source>
+            <extracomment>Footer: after the item count while the history cannot be written: new copies are not saved for now</extracomment>
+            <translation>新复制的内容未保存</translation>
+        </message>
+        <message>
+            <source>Tovanel’s data folder is read-only. New copies are kept until it can be written, and are lost if Tovanel quits first.</source>
+            <extracomment>Footer note's hint while Tovanel's data folder is read-only</extracomment>
+            <translation>Tovanel 的数据文件夹是只读的。新复制的内容会保留到可以写入时，如果在此之前退出 Tovanel，这些内容将丢失。</translation>
+        </message>
+        <message>
+            <source>The disk holding Tovanel’s data folder is full. New copies are kept until there is room, and are lost if Tovanel quits first.</source>
+            <extracomment>Footer note's hint while the disk holding Tovanel's data folder is full</extracomment>
+            <translation>Tovanel 数据文件夹所在的磁盘已满。新复制的内容会保留到有空间时，如果在此之前退出 Tovanel，这些内容将丢失。</translation>
+        </message>
+        <message>
+            <source>Tovanel can’t write its history. New copies are kept until it can, and are lost if Tovanel quits first.</source>
+            <extracomment>Footer note's hint while Tovanel's history cannot be written for another reason</extracomment>
+            <translation>Tovanel 无法写入其历史记录。新复制的内容会保留到可以写入时，如果在此之前退出 Tovanel，这些内容将丢失。</translation>
         </message>
     </context>
     <context>
@@ -5017,6 +5052,29 @@ General settings: row title of the light/dark choice</extracomment>
         </message>
     </context>
     <context>
+        <name>tovanel::HistoryWriteRefusal</name>
+        <message>
+            <source>Tovanel can’t save new copies</source>
+            <extracomment>Title of the desktop notification shown when Tovanel cannot write its history</extracomment>
+            <translation>Tovanel 无法保存新复制的内容</translation>
+        </message>
+        <message>
+            <source>The folder %1 is read-only. Your history is shown as it was; new copies are kept until Tovanel can write there again, and are lost if it quits first.</source>
+            <extracomment>Notification body: %1 is Tovanel's data folder, which cannot be written</extracomment>
+            <translation>文件夹 %1 是只读的。你的历史记录按原样显示；新复制的内容会保留到 Tovanel 能再次写入时，如果在此之前退出，这些内容将丢失。</translation>
+        </message>
+        <message>
+            <source>The disk holding %1 is full. Your history is shown as it was; new copies are kept until there is room again, and are lost if Tovanel quits first.</source>
+            <extracomment>Notification body: %1 is Tovanel's data folder, whose disk has no room left</extracomment>
+            <translation>%1 所在的磁盘已满。你的历史记录按原样显示；新复制的内容会保留到再次有空间时，如果在此之前退出 Tovanel，这些内容将丢失。</translation>
+        </message>
+        <message>
+            <source>Tovanel can’t write its history in %1. Your history is shown as it was; new copies are kept until it can, and are lost if Tovanel quits first.</source>
+            <extracomment>Notification body: %1 is Tovanel's data folder, where the history cannot be written for another reason</extracomment>
+            <translation>Tovanel 无法在 %1 中写入其历史记录。你的历史记录按原样显示；新复制的内容会保留到可以写入时，如果在此之前退出 Tovanel，这些内容将丢失。</translation>
+        </message>
+    </context>
+    <context>
         <name>tovanel::HotKeyRecorder</name>
         <message>
             <source>Press shortcut · Backspace clears · Esc cancels</source>
@@ -5814,6 +5872,16 @@ Storage settings: title of the custom backup interval row</extracomment>
         <message>
             <source>Your clipboard history is kept without its database for now. Unlock or start the keyring, then restart Tovanel.</source>
             <translation>你的剪贴板历史记录目前在没有数据库的情况下保存。请解锁或启动密钥环，然后重新启动 Tovanel。</translation>
+        </message>
+        <message>
+            <source>Tovanel can’t open its history</source>
+            <extracomment>Title of the notification shown when the history database cannot be opened at all</extracomment>
+            <translation>Tovanel 无法打开其历史记录</translation>
+        </message>
+        <message>
+            <source>The history in %1 could not be opened. Copies made now are kept apart from it, and it is left as it is.</source>
+            <extracomment>Body of the notification shown when the history database cannot be opened at all; %1 is the data folder</extracomment>
+            <translation>无法打开 %1 中的历史记录。现在复制的内容会单独保存，原有历史记录保持不变。</translation>
         </message>
     </context>
     <context>

@@ -412,6 +412,11 @@
             <source>The backup stopped because stored data is missing for %1. No older backups were removed.</source>
             <translation>由於 %1 的儲存資料遺失，備份已停止。沒有移除任何較舊的備份。</translation>
         </message>
+        <message>
+            <source>The disk holding %1 is full. Free some space on it and try again.</source>
+            <extracomment>Backup or restore error; %1 is the folder (e.g. "~/Backups") whose disk had no room left</extracomment>
+            <translation>%1 所在的磁碟已滿。請釋出一些空間後再試一次。</translation>
+        </message>
     </context>
     <context>
         <name>ByteCountFormatter</name>
@@ -2097,6 +2102,36 @@ Footer: what Return does when it copies the selected clip</extracomment>
             <source>not saved</source>
             <extracomment>Footer: after the item count while the keyring gave no keys: this run's history is lost at quit</extracomment>
             <translation>未儲存</translation>
+        </message>
+        <message>
+            <source>not saved: read-only folder</source>
+            <extracomment>Footer: after the item count while the data folder is read-only: new copies are not saved for now</extracomment>
+            <translation>未儲存：資料夾唯讀</translation>
+        </message>
+        <message>
+            <source>not saved: disk full</source>
+            <extracomment>Footer: after the item count while the disk is full: new copies are not saved for now</extracomment>
+            <translation>未儲存：磁碟已滿</translation>
+        </message>
+        <message>
+            <source>new copies not saved</source>
+            <extracomment>Footer: after the item count while the history cannot be written: new copies are not saved for now</extracomment>
+            <translation>新複製的內容未儲存</translation>
+        </message>
+        <message>
+            <source>Tovanel’s data folder is read-only. New copies are kept until it can be written, and are lost if Tovanel quits first.</source>
+            <extracomment>Footer note's hint while Tovanel's data folder is read-only</extracomment>
+            <translation>Tovanel 的資料夾是唯讀的。新複製的內容會保留到可以寫入時，若在此之前結束 Tovanel，這些內容將會遺失。</translation>
+        </message>
+        <message>
+            <source>The disk holding Tovanel’s data folder is full. New copies are kept until there is room, and are lost if Tovanel quits first.</source>
+            <extracomment>Footer note's hint while the disk holding Tovanel's data folder is full</extracomment>
+            <translation>Tovanel 資料夾所在的磁碟已滿。新複製的內容會保留到有空間時，若在此之前結束 Tovanel，這些內容將會遺失。</translation>
+        </message>
+        <message>
+            <source>Tovanel can’t write its history. New copies are kept until it can, and are lost if Tovanel quits first.</source>
+            <extracomment>Footer note's hint while Tovanel's history cannot be written for another reason</extracomment>
+            <translation>Tovanel 無法寫入其紀錄。新複製的內容會保留到可以寫入時，若在此之前結束 Tovanel，這些內容將會遺失。</translation>
         </message>
     </context>
     <context>
@@ -5017,6 +5052,29 @@ General settings: row title of the light/dark choice</extracomment>
         </message>
     </context>
     <context>
+        <name>tovanel::HistoryWriteRefusal</name>
+        <message>
+            <source>Tovanel can’t save new copies</source>
+            <extracomment>Title of the desktop notification shown when Tovanel cannot write its history</extracomment>
+            <translation>Tovanel 無法儲存新複製的內容</translation>
+        </message>
+        <message>
+            <source>The folder %1 is read-only. Your history is shown as it was; new copies are kept until Tovanel can write there again, and are lost if it quits first.</source>
+            <extracomment>Notification body: %1 is Tovanel's data folder, which cannot be written</extracomment>
+            <translation>資料夾 %1 是唯讀的。你的紀錄會照原樣顯示；新複製的內容會保留到 Tovanel 能再次寫入時，若在此之前結束，這些內容將會遺失。</translation>
+        </message>
+        <message>
+            <source>The disk holding %1 is full. Your history is shown as it was; new copies are kept until there is room again, and are lost if Tovanel quits first.</source>
+            <extracomment>Notification body: %1 is Tovanel's data folder, whose disk has no room left</extracomment>
+            <translation>%1 所在的磁碟已滿。你的紀錄會照原樣顯示；新複製的內容會保留到再次有空間時，若在此之前結束 Tovanel，這些內容將會遺失。</translation>
+        </message>
+        <message>
+            <source>Tovanel can’t write its history in %1. Your history is shown as it was; new copies are kept until it can, and are lost if Tovanel quits first.</source>
+            <extracomment>Notification body: %1 is Tovanel's data folder, where the history cannot be written for another reason</extracomment>
+            <translation>Tovanel 無法在 %1 中寫入其紀錄。你的紀錄會照原樣顯示；新複製的內容會保留到可以寫入時，若在此之前結束 Tovanel，這些內容將會遺失。</translation>
+        </message>
+    </context>
+    <context>
         <name>tovanel::HotKeyRecorder</name>
         <message>
             <source>Press shortcut · Backspace clears · Esc cancels</source>
@@ -5814,6 +5872,16 @@ Storage settings: title of the custom backup interval row</extracomment>
         <message>
             <source>Your clipboard history is kept without its database for now. Unlock or start the keyring, then restart Tovanel.</source>
             <translation>你的剪貼簿紀錄目前在沒有資料庫的情況下保存。請解鎖或啟動鑰匙圈，然後重新啟動 Tovanel。</translation>
+        </message>
+        <message>
+            <source>Tovanel can’t open its history</source>
+            <extracomment>Title of the notification shown when the history database cannot be opened at all</extracomment>
+            <translation>Tovanel 無法開啟其紀錄</translation>
+        </message>
+        <message>
+            <source>The history in %1 could not be opened. Copies made now are kept apart from it, and it is left as it is.</source>
+            <extracomment>Body of the notification shown when the history database cannot be opened at all; %1 is the data folder</extracomment>
+            <translation>無法開啟 %1 中的紀錄。現在複製的內容會另外保存，原有紀錄保持不變。</translation>
         </message>
     </context>
     <context>

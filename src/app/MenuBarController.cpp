@@ -10,6 +10,7 @@
 #include "app/PopupPresenter.h"
 #include "app/SettingsWindowController.h"
 #include "app/startup/DisplayLossExit.h"
+#include "app/startup/HistoryWriteRefusal.h"
 #include "app/startup/QuitReason.h"
 #include "app/startup/StorageKeyFetch.h"
 #include "app/startup/StorageStartup.h"
@@ -154,6 +155,14 @@ MenuBarController::MenuBarController(Services services, QObject* parent)
         answered(true);
     }
 
+    m_writeRefusal = std::make_unique<HistoryWriteRefusal>(HistoryWriteRefusal::Services {
+        *m_settings,
+        [self](const QString& title, const QString& body) {
+            if (self)
+                self->m_statusMenu->statusItem().showNotification(title, body, self->m_services.sessionBus);
+        },
+        m_storage->dataDirectory(),
+    });
     // Until the key store has answered, the objects that seal exist without a key; nothing reads or writes through
     // them before the storage start-up, which waits for the answer.
     createKeyedObjects();
@@ -229,6 +238,9 @@ MenuBarController::MenuBarController(Services services, QObject* parent)
                 return;
             self->m_capture->monitor().attachHistoryStore(std::make_shared<SQLiteCaptureDatabase>(writer, database));
             self->m_backups->installHistoryProvider(database);
+            // Opened to be read: the user hears why, and the copies of this run wait in memory.
+            if (const std::optional<StorageError>& refusal = self->m_storage->writeRefusal())
+                self->m_writeRefusal->openedToRead(*refusal);
         },
         [self] {
             if (self)
@@ -281,6 +293,7 @@ void MenuBarController::createKeyedObjects()
     m_capture->dropMonitor();
     m_storage->createHistoryPersistence();
     m_capture->createMonitor(m_storage->store(), m_storage->persistence(), m_storage->historyInMemoryOnly());
+    m_writeRefusal->watch(m_capture->monitor().captureWriter());
     // The popup's empty history says it, as the terminal and the welcome window do.
     m_settings->setHistoryInMemoryOnly(m_storage->historyInMemoryOnly());
     m_storage->configureBlobStore();
@@ -724,6 +737,8 @@ void MenuBarController::shutdown()
         staged = model->notes().pendingRecoveryEdits();
     }
     m_storage->writeOutForQuit(staged);
+    // What the history could not take by now is not kept anywhere: said plainly.
+    m_writeRefusal->noteQuit();
 }
 
 } // namespace tovanel

@@ -22,6 +22,7 @@ class Clock;
 class FrontmostApplication;
 class GlobalShortcutsPortal;
 class HistoryUpkeep;
+class HistoryWriteRefusal;
 class KeyStrokeSink;
 class LoginItemService;
 class OnboardingWindowController;
@@ -182,6 +183,7 @@ private:
     std::unique_ptr<ArchiveOpenCoordinator> m_archiveOpens;
     std::unique_ptr<StorageSheetArbiter> m_storageSheets;
     std::unique_ptr<StorageStartup> m_storage;
+    std::unique_ptr<HistoryWriteRefusal> m_writeRefusal;
     std::unique_ptr<AppSettings> m_settings;
     std::unique_ptr<CaptureControl> m_capture;
     std::unique_ptr<StatusMenu> m_statusMenu;

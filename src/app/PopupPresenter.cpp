@@ -24,6 +24,8 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace tovanel {
 
 namespace {
@@ -250,6 +252,9 @@ void PopupPresenter::showPopup(quint64 time)
         // itself, not the field it is typed for.
         QApplication::setActiveWindow(&panel);
     }
+    if (m_panelLowered) {
+        m_s.focus.setKeptAbove(panel.winId(), false);
+    }
     panel.raise();
     panel.activateWindow();
     // The window manager takes the request of the hot-key press or click (its time stamp passes focus-stealing
@@ -460,6 +465,7 @@ void PopupPresenter::handBack(quint64 generation)
 void PopupPresenter::settingsWindowOpened(bool panelLent)
 {
     m_settingsIsOpen = true;
+    m_panelLowered = !panelLent;
     hideSidePreview(false);
     if (!panelLent && m_panel && m_panel->testAttribute(Qt::WA_WState_Created))
         m_s.focus.setKeptAbove(m_panel->winId(), false);
@@ -468,6 +474,7 @@ void PopupPresenter::settingsWindowOpened(bool panelLent)
 void PopupPresenter::settingsWindowClosed()
 {
     m_settingsIsOpen = false;
+    m_panelLowered = false;
     if (!m_panel)
         return;
     if (m_panel->testAttribute(Qt::WA_WState_Created))
@@ -528,11 +535,14 @@ void PopupPresenter::toggleFromTray(quint64 time)
     showPopup(time);
 }
 
-bool PopupPresenter::popupIsHeldOpen()
+bool PopupPresenter::popupIsHeldOpen(LossTo loss)
 {
     PopupModel& model = m_s.model();
     PopupDismissRules::HoldOpenFacts facts;
-    facts.settingsIsOpen = m_settingsIsOpen;
+    // The settings window keeps the popup up behind it while the keyboard and the clicks go to it, not against a
+    // click on another application: that one hides the popup as it would without the window, whatever of ours is
+    // open.
+    facts.settingsIsOpen = m_settingsIsOpen && loss == LossTo::ownWindowOrUnknown;
     facts.modalWindow = QApplication::activeModalWidget() != nullptr;
     facts.pasteInFlight = m_s.orchestrator.pasteInFlight();
     facts.pasteClosesPopup = m_s.orchestrator.pasteClosesPopup();
@@ -544,20 +554,20 @@ bool PopupPresenter::popupIsHeldOpen()
     return PopupDismissRules::isHeldOpen(facts);
 }
 
-void PopupPresenter::autoHideAfterResign()
+void PopupPresenter::autoHideAfterResign(LossTo loss)
 {
     // A drag on the handle hands the panel's move to the window manager, whose grab takes the keyboard while
     // the move lasts: the panel is decided on once the buttons are up.
     if (HoverArbiter::shared().windowDragActive()) {
         QPointer<PopupPresenter> self(this);
-        QTimer::singleShot(PopupDismissRules::kAutoHideRecheckMs, this, [self] {
+        QTimer::singleShot(PopupDismissRules::kAutoHideRecheckMs, this, [self, loss] {
             if (self && self->panelVisible() && !self->panelIsKey()) {
-                self->autoHideAfterResign();
+                self->autoHideAfterResign(loss);
             }
         });
         return;
     }
-    const bool held = popupIsHeldOpen();
+    const bool held = popupIsHeldOpen(loss);
     const auto watchInputMethod = [this] {
         // Once the candidate window closes, the check runs again (one watch at a time).
         disconnect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this, nullptr);
@@ -588,11 +598,11 @@ void PopupPresenter::autoHideAfterResign()
         break;
     }
     QPointer<PopupPresenter> self(this);
-    QTimer::singleShot(PopupDismissRules::kAutoHideRecheckMs, this, [self, watchInputMethod] {
+    QTimer::singleShot(PopupDismissRules::kAutoHideRecheckMs, this, [self, watchInputMethod, loss] {
         if (!self || !self->m_panel) {
             return;
         }
-        const bool stillHeld = self->popupIsHeldOpen();
+        const bool stillHeld = self->popupIsHeldOpen(loss);
         const double since = self->m_s.clock.continuousSeconds() - self->m_shownAt;
         if (PopupDismissRules::recheckHides(self->panelVisible(), self->panelIsKey(), stillHeld, since)) {
             self->hidePopup(true);
@@ -638,7 +648,15 @@ void PopupPresenter::outsideClick(QPoint position)
         return;
     }
     trace("outsideClick");
-    autoHideAfterResign();
+    autoHideAfterResign(ownWindowAt(logical) ? LossTo::ownWindowOrUnknown : LossTo::otherApplication);
+}
+
+bool PopupPresenter::ownWindowAt(QPoint logical) const
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [this, logical](const QWidget* window) {
+        return window != m_panel.get() && window->isVisible() && window->frameGeometry().contains(logical);
+    });
 }
 
 void PopupPresenter::hideSidePreview(bool animated) const

@@ -95,8 +95,11 @@ public:
     void handleHotKeyPress(quint64 time);
     // A primary click on the tray icon: the same toggle, always hiding.
     void toggleFromTray(quint64 time = 0);
-    void autoHideAfterResign();
-    bool popupIsHeldOpen();
+    // Where the popup's loss comes from: the keyboard or a click went to one of our own windows (or the system told
+    // no more), or a click landed on another application's window.
+    enum class LossTo { ownWindowOrUnknown, otherApplication };
+    void autoHideAfterResign(LossTo loss = LossTo::ownWindowOrUnknown);
+    bool popupIsHeldOpen(LossTo loss = LossTo::ownWindowOrUnknown);
 
     // The storage start-up has finished: the post-show poll may run (before, a capture would be lost).
     void setStorageReady(bool ready) { m_storageReady = ready; }
@@ -123,6 +126,8 @@ private:
     void panelResized();
     void liveResizeEnded();
     void outsideClick(QPoint position);
+    // Whether a visible window of ours other than the panel lies at the point (logical desktop coordinates).
+    bool ownWindowAt(QPoint logical) const;
     void handBack(quint64 generation);
     void runCaptureCheck();
     void selectKeptQuery(const QString& query, int attempt);
@@ -145,6 +150,9 @@ private:
     bool m_userAdjusted = false;
     bool m_storageReady = false;
     bool m_settingsIsOpen = false;
+    // The settings window took the panel off the floating layer: every show maps it there again (the toolkit asks for
+    // the floating layer at each mapping), so each show lowers it once more.
+    bool m_panelLowered = false;
     bool m_clicksArmed = false;
     // X11 reports our own moves late, through the window manager: a frame equal to the one asked for is ours.
     QRect m_requestedFrame;

@@ -300,16 +300,20 @@ int main(int argc, char** argv)
                              .arg(QDir::toNativeSeparators(StoragePaths::dataDirectory())));
         }
         return 0;
-    case SingleInstance::Role::unanswered:
+    case SingleInstance::Role::unanswered: {
         X11DisplayOpener::closeUntaken();
+        // Named by the process that holds the lock, which the user can look up (or end) when it is stuck.
+        const std::optional<qint64> holder = instance.holderProcess();
+        const QString who
+            = holder ? QStringLiteral("Another Tovanel (process %1)").arg(*holder) : QStringLiteral("Another Tovanel");
         log::console((instance.reachable()
-                ? QStringLiteral("Another Tovanel is running for the history in %1 but does not answer; "
-                                 "not starting a second one.")
-                : QStringLiteral("Another Tovanel is running for the history in %1, and without a "
-                                 "private runtime folder this start cannot reach it; not starting a "
-                                 "second one."))
-                         .arg(QDir::toNativeSeparators(StoragePaths::dataDirectory())));
+                ? QStringLiteral("%1 is running for the history in %2 but does not answer; not starting a second "
+                                 "one.")
+                : QStringLiteral("%1 is running for the history in %2, and without a private runtime folder this "
+                                 "start cannot reach it; not starting a second one."))
+                         .arg(who, QDir::toNativeSeparators(StoragePaths::dataDirectory())));
         return 1;
+    }
     case SingleInstance::Role::unavailable:
         // Nothing a later start sends arrives: it finds the history's lock and leaves, saying so.
         log::Logger(QStringLiteral("app"))

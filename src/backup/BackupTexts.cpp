@@ -1,5 +1,7 @@
 #include "backup/BackupTexts.h"
 
+#include "platform/Paths.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -138,6 +140,10 @@ QString backupFlowErrorMessage(const StorageError& error)
         return Tr::tr("The backup couldn’t be imported. Your current history is unchanged.");
     case StorageError::Code::DecryptionFailed:
         return Tr::tr("Wrong passphrase, or the file is damaged.");
+    case StorageError::Code::DiskFull:
+        //: Backup or restore error; %1 is the folder (e.g. "~/Backups") whose disk had no room left
+        return Tr::tr("The disk holding %1 is full. Free some space on it and try again.")
+            .arg(paths::displayPath(error.text));
     case StorageError::Code::DefinitionsUnreadable:
         return Tr::tr(
             "Tovanel couldn’t read your collections and contexts this launch, so merging onto them isn’t safe. "

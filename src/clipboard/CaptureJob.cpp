@@ -37,9 +37,10 @@ CaptureJob::Outcome CaptureJob::run() const
     if (content && (!outcome.sawUnreadable || lastUnreadableRead)) {
         outcome.verdict = Verdict::captured;
         if (database && content->kind != ClipboardContentType::Image) {
-            const std::optional<QByteArray> richPayload
+            outcome.richPayload
                 = content->richSnapshot ? RichPasteboardPayload::encode(*content->richSnapshot) : std::nullopt;
-            outcome.recorded = database->recordBlocking(*content, sourceName, sourceBundleID, capturedAt, richPayload);
+            outcome.recorded
+                = database->recordBlocking(*content, sourceName, sourceBundleID, capturedAt, outcome.richPayload);
         }
         outcome.content = std::move(content);
         return outcome;

@@ -53,7 +53,9 @@ struct CaptureJob {
         bool sawUnreadable = false;
         bool whitespaceOnly = false;
         // The row that holds the copy, or why recording failed; absent when the job recorded nothing.
-        std::optional<Result<QUuid, QString>> recorded;
+        std::optional<Result<QUuid, CaptureFailure>> recorded;
+        // The rich snapshot as recorded, kept for a copy the database refused for now.
+        std::optional<QByteArray> richPayload;
     };
 
     PasteboardCopy copy;

@@ -289,7 +289,7 @@ void ClipboardMonitor::readChange(Done done)
         // Data still being handed over may hide what the copy really is (a file copy read as its plain path, say):
         // the change is read again while re-reads remain, and what could be read is taken only at the last one.
         pendingAttempts(changeCount) >= unreadableRetryLimit,
-        m_captureWriter.historyDatabase(),
+        m_captureWriter.databaseForDirectRecording(),
         source ? source->localizedName : std::nullopt,
         source ? source->bundleIdentifier : std::nullopt,
         m_services.clock.now(),
@@ -339,7 +339,8 @@ void ClipboardMonitor::settleChange(
     qint64 changeCount, const QStringList& candidates, const CaptureJob& job, CaptureJob::Outcome outcome, Done done)
 {
     if (outcome.verdict == CaptureJob::Outcome::Verdict::captured && outcome.content) {
-        capture(changeCount, std::move(*outcome.content), job, std::move(outcome.recorded), std::move(done));
+        capture(changeCount, std::move(*outcome.content), job, std::move(outcome.recorded),
+            std::move(outcome.richPayload), std::move(done));
         return;
     }
     if (outcome.copy.types().isEmpty()) {
@@ -373,7 +374,7 @@ bool ClipboardMonitor::awaitCaptureForQuit(std::chrono::milliseconds limit)
 // --- The capture step: what is kept of a change, and the sound ---
 
 void ClipboardMonitor::capture(qint64 changeCount, ClassifiedContent content, const CaptureJob& job,
-    std::optional<Result<QUuid, QString>> recorded, Done done)
+    std::optional<Result<QUuid, CaptureFailure>> recorded, std::optional<QByteArray> richPayload, Done done)
 {
     resetUnreadableRetry();
     diagnostic(QStringLiteral("cc=%1 → CAPTURED kind=%2").arg(changeCount).arg(contentTypeRawValue(content.kind)));
@@ -396,8 +397,8 @@ void ClipboardMonitor::capture(qint64 changeCount, ClassifiedContent content, co
         return;
     }
     if (recorded) {
-        m_captureWriter.mirrorRecorded(
-            *recorded, job.capturedAt, job.database, std::nullopt, [done = std::move(done)] { done(true); });
+        m_captureWriter.adoptRecorded(std::move(content), job.sourceName, job.sourceBundleID, job.capturedAt,
+            std::move(richPayload), *recorded, [done = std::move(done)] { done(true); });
         return;
     }
     m_captureWriter.storeNow(std::move(content), job.sourceName, job.sourceBundleID, job.capturedAt,

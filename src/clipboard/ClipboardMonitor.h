@@ -120,6 +120,8 @@ public:
     std::optional<int> scheduledPollIntervalMs() const;
     // Resolves when every image capture enqueued so far is stored.
     QFuture<void> imageCapturesDone() const { return m_captureWriter.imageCapturesDone(); }
+    // Where captures are stored, with the copies the database refused for now.
+    ClipboardCaptureWriter& captureWriter() { return m_captureWriter; }
 
     // Writes the optional diagnostic lines regardless of the process-wide switch (tests).
     void setDiagnosticLogging(bool enabled) { m_diagnostics = enabled; }
@@ -157,7 +159,7 @@ private:
 
     // Capture step: `recorded` when the job recorded the item already.
     void capture(qint64 changeCount, ClassifiedContent content, const CaptureJob& job,
-        std::optional<Result<QUuid, QString>> recorded, Done done);
+        std::optional<Result<QUuid, CaptureFailure>> recorded, std::optional<QByteArray> richPayload, Done done);
 
     // Sets lastChangeCount to what is on the pasteboard now.
     void adoptCurrentChangeCount();

@@ -1,6 +1,7 @@
 #include "history/SQLiteCaptureDatabase.h"
 
 #include "platform/ConcurrentPool.h"
+#include "platform/Log.h"
 #include "storage/ClipQueries.h"
 #include "storage/SQLiteHistoryStore.h"
 
@@ -8,16 +9,19 @@ namespace tovanel {
 
 namespace {
 
-// The writer's blocking form, its error as its description.
-Result<QUuid, QString> recordWith(const HistoryWriter& writer, const ClassifiedContent& content,
-    const std::optional<QString>& sourceApp, const std::optional<QString>& sourceBundleID, Timestamp capturedAt,
-    const std::optional<QByteArray>& richPayload)
+// The writer's blocking form, its error as its description, and whether the history refuses writes only for now.
+Result<QUuid, CaptureFailure> recordWith(const HistoryWriter& writer, const SQLiteHistoryStore& store,
+    const ClassifiedContent& content, const std::optional<QString>& sourceApp,
+    const std::optional<QString>& sourceBundleID, Timestamp capturedAt, const std::optional<QByteArray>& richPayload,
+    const std::optional<QUuid>& id)
 {
     Result<QUuid, HistoryWriteError> recorded
-        = writer.recordCopyBlocking(content, sourceApp, sourceBundleID, capturedAt, richPayload);
-    if (!recorded.ok())
-        return Result<QUuid, QString>::failure(recorded.error().description);
-    return Result<QUuid, QString>(recorded.value());
+        = writer.recordCopyBlocking(content, sourceApp, sourceBundleID, capturedAt, richPayload, id);
+    if (!recorded.ok()) {
+        return Result<QUuid, CaptureFailure>::failure(
+            CaptureFailure {recorded.error().description, store.refusesWrites() || recorded.error().refusedForNow()});
+    }
+    return Result<QUuid, CaptureFailure>(recorded.value());
 }
 
 } // namespace
@@ -27,21 +31,37 @@ SQLiteCaptureDatabase::SQLiteCaptureDatabase(HistoryWriter writer, std::shared_p
     , m_store(std::move(store))
 { }
 
-QFuture<Result<QUuid, QString>> SQLiteCaptureDatabase::record(const ClassifiedContent& content,
+QFuture<Result<QUuid, CaptureFailure>> SQLiteCaptureDatabase::record(const ClassifiedContent& content,
     const std::optional<QString>& sourceApp, const std::optional<QString>& sourceBundleID, Timestamp capturedAt,
-    const std::optional<QByteArray>& richPayload)
+    const std::optional<QByteArray>& richPayload, const std::optional<QUuid>& id)
 {
-    return ConcurrentPool::shared().submit(
-        Priority::UserInitiated, [writer = m_writer, content, sourceApp, sourceBundleID, capturedAt, richPayload] {
-            return recordWith(writer, content, sourceApp, sourceBundleID, capturedAt, richPayload);
+    return ConcurrentPool::shared().submit(Priority::UserInitiated,
+        [writer = m_writer, store = m_store, content, sourceApp, sourceBundleID, capturedAt, richPayload, id] {
+            return recordWith(writer, *store, content, sourceApp, sourceBundleID, capturedAt, richPayload, id);
         });
 }
 
-Result<QUuid, QString> SQLiteCaptureDatabase::recordBlocking(const ClassifiedContent& content,
+Result<QUuid, CaptureFailure> SQLiteCaptureDatabase::recordBlocking(const ClassifiedContent& content,
     const std::optional<QString>& sourceApp, const std::optional<QString>& sourceBundleID, Timestamp capturedAt,
     const std::optional<QByteArray>& richPayload)
 {
-    return recordWith(m_writer, content, sourceApp, sourceBundleID, capturedAt, richPayload);
+    return recordWith(m_writer, *m_store, content, sourceApp, sourceBundleID, capturedAt, richPayload, std::nullopt);
+}
+
+QFuture<bool> SQLiteCaptureDatabase::prepareToWrite()
+{
+    return ConcurrentPool::shared().submit(Priority::Utility, [store = m_store] {
+        if (!store->refusesWrites())
+            return true;
+        const StorageResult<void> reopened = store->reopenForWriting();
+        if (!reopened)
+            log::Logger(QStringLiteral("storage"))
+                .info(QStringLiteral("storage: the history still cannot be opened for writing (%1)")
+                          .arg(reopened.error().description()));
+        else
+            log::Logger(QStringLiteral("storage")).notice(QStringLiteral("storage: the history is open for writing"));
+        return reopened.ok();
+    });
 }
 
 QFuture<Result<std::optional<ClipboardEntry>, QString>> SQLiteCaptureDatabase::loadStoredEntry(const QUuid& id)

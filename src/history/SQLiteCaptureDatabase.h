@@ -15,13 +15,14 @@ class SQLiteCaptureDatabase final : public CaptureDatabase {
 public:
     SQLiteCaptureDatabase(HistoryWriter writer, std::shared_ptr<SQLiteHistoryStore> store);
 
-    QFuture<Result<QUuid, QString>> record(const ClassifiedContent& content, const std::optional<QString>& sourceApp,
-        const std::optional<QString>& sourceBundleID, Timestamp capturedAt,
-        const std::optional<QByteArray>& richPayload) override;
-    Result<QUuid, QString> recordBlocking(const ClassifiedContent& content, const std::optional<QString>& sourceApp,
-        const std::optional<QString>& sourceBundleID, Timestamp capturedAt,
+    QFuture<Result<QUuid, CaptureFailure>> record(const ClassifiedContent& content,
+        const std::optional<QString>& sourceApp, const std::optional<QString>& sourceBundleID, Timestamp capturedAt,
+        const std::optional<QByteArray>& richPayload, const std::optional<QUuid>& id) override;
+    Result<QUuid, CaptureFailure> recordBlocking(const ClassifiedContent& content,
+        const std::optional<QString>& sourceApp, const std::optional<QString>& sourceBundleID, Timestamp capturedAt,
         const std::optional<QByteArray>& richPayload) override;
     QFuture<Result<std::optional<ClipboardEntry>, QString>> loadStoredEntry(const QUuid& id) override;
+    QFuture<bool> prepareToWrite() override;
 
 private:
     HistoryWriter m_writer;

@@ -29,6 +29,11 @@ void StoreCaptureHistory::applyRecognizedText(const QUuid& id, const QString& te
         m_store->applyRecognizedText(id, text, confidence);
 }
 
+bool StoreCaptureHistory::holds(const QUuid& id) const
+{
+    return m_store && m_store->containsID(id);
+}
+
 QFuture<void> StoreCaptureHistory::writeBlob(QByteArray data, QString name)
 {
     if (!m_persistence) {

@@ -20,6 +20,7 @@ public:
     void insertCaptured(const ClipboardEntry& entry) override;
     void mirrorStoredCapture(const ClipboardEntry& stored, std::optional<Timestamp> capturedAt) override;
     void applyRecognizedText(const QUuid& id, const QString& text, OCRConfidence confidence) override;
+    bool holds(const QUuid& id) const override;
     QFuture<void> writeBlob(QByteArray data, QString name) override;
     std::optional<QByteArray> canonicalPNG(const QByteArray& imageData) const override;
 

@@ -62,12 +62,25 @@ mode_t modeFromPermissions(QFileDevice::Permissions permissions)
     return mode;
 }
 
-AtomicWriteResult failure(const QString& what)
+AtomicWriteResult failure(const QString& what, int error)
 {
-    return AtomicWriteResult {false, what};
+    return AtomicWriteResult {false, what, error};
 }
 
+// A simulated failure stands for a full disk.
+constexpr int kSimulatedError = ENOSPC;
+
 } // namespace
+
+bool AtomicWriteResult::diskFull() const
+{
+    return errorNumber == ENOSPC || errorNumber == EDQUOT;
+}
+
+bool AtomicWriteResult::refusedByFolder() const
+{
+    return diskFull() || errorNumber == EROFS || errorNumber == EACCES || errorNumber == EPERM;
+}
 
 void setAtomicWriteFailureForTesting(AtomicWriteStep step)
 {
@@ -80,11 +93,11 @@ AtomicWriteResult writeFileAtomically(
     const QFileInfo target(path);
     const QString folder = target.absolutePath();
     if (target.fileName().isEmpty()) {
-        return failure(QStringLiteral("no file name in \"%1\"").arg(path));
+        return failure(QStringLiteral("no file name in \"%1\"").arg(path), EINVAL);
     }
     // A folder made here holds the user's data as the file does: it is theirs alone.
     if (!QFileInfo(folder).isDir() && !paths::makePrivateFolder(folder, QStringLiteral("Folder"))) {
-        return failure(QStringLiteral("could not create the folder \"%1\"").arg(folder));
+        return failure(QStringLiteral("could not create the folder \"%1\"").arg(folder), errno);
     }
 
     const QByteArray finalPath = QFile::encodeName(target.absoluteFilePath());
@@ -92,12 +105,13 @@ AtomicWriteResult writeFileAtomically(
         folder + QLatin1Char('/') + QLatin1Char('.') + target.fileName() + QStringLiteral(".tmp-XXXXXX"));
 
     if (shouldFail(AtomicWriteStep::CreateTemporary)) {
-        return failure(QStringLiteral("creating a temporary file in \"%1\": simulated failure").arg(folder));
+        return failure(
+            QStringLiteral("creating a temporary file in \"%1\": simulated failure").arg(folder), kSimulatedError);
     }
     const int fd = mkostemp(temporaryPath.data(), O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
-        return failure(QStringLiteral("creating a temporary file in \"%1\": %2").arg(folder, errnoText(error)));
+        return failure(QStringLiteral("creating a temporary file in \"%1\": %2").arg(folder, errnoText(error)), error);
     }
     const QString temporaryName = QFile::decodeName(temporaryPath);
 
@@ -106,14 +120,16 @@ AtomicWriteResult writeFileAtomically(
         ::close(fd);
         ::unlink(temporaryPath.constData());
         return failure(what
-            + QStringLiteral(" \"%1\": %2")
-                  .arg(temporaryName, error != 0 ? errnoText(error) : QStringLiteral("simulated failure")));
+                + QStringLiteral(" \"%1\": %2")
+                      .arg(temporaryName, error != 0 ? errnoText(error) : QStringLiteral("simulated failure")),
+            error != 0 ? error : kSimulatedError);
     };
     auto abandonClosed = [&](const QString& what, int error) {
         ::unlink(temporaryPath.constData());
         return failure(what
-            + QStringLiteral(" \"%1\": %2")
-                  .arg(temporaryName, error != 0 ? errnoText(error) : QStringLiteral("simulated failure")));
+                + QStringLiteral(" \"%1\": %2")
+                      .arg(temporaryName, error != 0 ? errnoText(error) : QStringLiteral("simulated failure")),
+            error != 0 ? error : kSimulatedError);
     };
 
     if (::fchmod(fd, modeFromPermissions(permissions)) != 0) {
@@ -160,7 +176,7 @@ AtomicWriteResult writeFileAtomically(
     }
 
     if (sync == AtomicWriteSync::Skip) {
-        return AtomicWriteResult {true, QString()};
+        return AtomicWriteResult {true, QString(), 0};
     }
     // Make the rename itself durable. The new file is in place by now, so a failure here is not reported as one.
     const int folderFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -168,7 +184,7 @@ AtomicWriteResult writeFileAtomically(
         ::fsync(folderFd);
         ::close(folderFd);
     }
-    return AtomicWriteResult {true, QString()};
+    return AtomicWriteResult {true, QString(), 0};
 }
 
 } // namespace tovanel

@@ -184,4 +184,12 @@ QString displayPath(const QString& path)
     return cleaned;
 }
 
+bool descriptorNamesPath(int descriptor, const QString& path)
+{
+    struct stat opened { };
+    struct stat named { };
+    return ::fstat(descriptor, &opened) == 0 && ::lstat(QFile::encodeName(path).constData(), &named) == 0
+        && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
 } // namespace tovanel::paths

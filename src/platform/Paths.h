@@ -30,6 +30,10 @@ void narrowPrivateFolder(const QString& path, const QString& description);
 
 // A path as people read it: cleaned, with the home folder written "~" ("~/Downloads/Note.txt").
 QString displayPath(const QString& path);
+
+// Whether the open descriptor still names the file at the path (nobody removed or replaced it in between); the path's
+// last component is not followed.
+bool descriptorNamesPath(int descriptor, const QString& path);
 } // namespace paths
 
 } // namespace tovanel

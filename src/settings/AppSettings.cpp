@@ -115,6 +115,14 @@ void AppSettings::setHistoryInMemoryOnly(bool value)
     Q_EMIT historyInMemoryOnlyChanged();
 }
 
+void AppSettings::setHistoryWritesRefused(HistoryWritesRefused value)
+{
+    if (m_historyWritesRefused == value)
+        return;
+    m_historyWritesRefused = value;
+    Q_EMIT historyWritesRefusedChanged();
+}
+
 void AppSettings::setPopupLayoutResetTick(quint64 value)
 {
     m_popupLayoutResetTick = value;

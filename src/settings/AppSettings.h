@@ -145,6 +145,8 @@ public:
     bool trayUnavailable() const { return m_trayUnavailable; }
     // Not stored: the key store gave no keys, and this run's history is kept in memory only.
     bool historyInMemoryOnly() const { return m_historyInMemoryOnly; }
+    // Not stored: the history takes no new copies for now, and why (they are kept until it does).
+    HistoryWritesRefused historyWritesRefused() const { return m_historyWritesRefused; }
     const PopupBindings& popupBindings() const { return m_popupBindings; }
     WebSearchEngine webSearchEngine() const { return m_webSearchEngine; }
     ListTextWeight listTextWeight() const { return m_listTextWeight; }
@@ -200,6 +202,7 @@ public:
     void setHotKeyRoute(const HotKeyRoute& route);
     void setTrayUnavailable(bool value);
     void setHistoryInMemoryOnly(bool value);
+    void setHistoryWritesRefused(HistoryWritesRefused value);
     void setPopupBindings(const PopupBindings& value);
     void setWebSearchEngine(WebSearchEngine value);
     void setListTextWeight(ListTextWeight value);
@@ -320,6 +323,7 @@ Q_SIGNALS:
     void hotKeyRouteChanged();
     void trayUnavailableChanged();
     void historyInMemoryOnlyChanged();
+    void historyWritesRefusedChanged();
     void popupBindingsChanged();
     void webSearchEngineChanged();
     void listTextWeightChanged();
@@ -394,6 +398,7 @@ private:
     HotKeyRoute m_hotKeyRoute;
     bool m_trayUnavailable = false;
     bool m_historyInMemoryOnly = false;
+    HistoryWritesRefused m_historyWritesRefused = HistoryWritesRefused::none;
     PopupBindings m_popupBindings {};
     WebSearchEngine m_webSearchEngine {};
     ListTextWeight m_listTextWeight {};

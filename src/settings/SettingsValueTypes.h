@@ -21,6 +21,9 @@ enum class AppLanguage { system, en, ja, zhHans, zhHant, de, fr, es, ko };
 enum class ThemeID { graphite, quartz, arctic, porcelain, teal, iris, ember };
 // Where follow-app scope applies: everywhere, or only in listed applications and applications with a context.
 enum class FollowAppScopeMode { allApps, onlySelected };
+// Why the history takes no new copies for now (not stored: found at run time): its folder is read-only, its disk is
+// full, or the database refuses writes for another reason; none while it takes them.
+enum class HistoryWritesRefused { none, folderReadOnly, diskFull, other };
 
 template<> struct RawValueCases<AppTheme> {
     static constexpr std::array<std::pair<AppTheme, const char*>, 3> cases {{

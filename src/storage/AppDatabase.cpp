@@ -27,6 +27,21 @@ const log::Logger& storageLog()
 
 } // namespace
 
+DatabaseConfiguration AppDatabase::historyConfiguration(const std::optional<QByteArray>& fileKey)
+{
+    DatabaseConfiguration configuration;
+    configuration.foreignKeys = true;
+    configuration.busyTimeoutSeconds = 5.0;
+    // A large history's start-up read is bound by SQLCipher opening its pages, each range on a reader connection of
+    // its own (see ClipPageReader), while threads without a reader decode what was read: on a machine of many cores
+    // about two pool threads in three read. Readers are opened only when wanted and give their caches back after it.
+    configuration.maximumReaderCount
+        = std::max(configuration.maximumReaderCount, ConcurrentPool::shared().threadCount() * 2 / 3 + 2);
+    configuration.prepareConnection
+        = [fileKey](DatabaseConnection& connection) { return prepareConnection(connection, fileKey); };
+    return configuration;
+}
+
 StorageResult<void> AppDatabase::prepareConnection(
     DatabaseConnection& connection, const std::optional<QByteArray>& fileKey)
 {
@@ -46,17 +61,7 @@ StorageResult<std::shared_ptr<AppDatabase>> AppDatabase::open(
 {
     const bool fileExisted = QFileInfo::exists(path);
 
-    DatabaseConfiguration configuration;
-    configuration.foreignKeys = true;
-    configuration.busyTimeoutSeconds = 5.0;
-    // A large history's start-up read is bound by SQLCipher opening its pages, each range on a reader connection of
-    // its own (see ClipPageReader), while threads without a reader decode what was read: on a machine of many cores
-    // about two pool threads in three read. Readers are opened only when wanted and give their caches back after it.
-    configuration.maximumReaderCount
-        = std::max(configuration.maximumReaderCount, ConcurrentPool::shared().threadCount() * 2 / 3 + 2);
-    configuration.prepareConnection
-        = [fileKey](DatabaseConnection& connection) { return prepareConnection(connection, fileKey); };
-    auto pool = DatabasePool::open(path, std::move(configuration));
+    auto pool = DatabasePool::open(path, historyConfiguration(fileKey));
     if (!pool) {
         return pool.error().wrapped(StorageError::Code::OpenFailed);
     }
@@ -76,6 +81,57 @@ StorageResult<std::shared_ptr<AppDatabase>> AppDatabase::open(
         return migrated.error().wrapped(StorageError::Code::MigrationFailed);
     }
     return database;
+}
+
+StorageResult<std::shared_ptr<AppDatabase>> AppDatabase::openToRead(
+    const QString& path, const std::optional<QByteArray>& fileKey)
+{
+    if (!QFileInfo(path).isFile()) {
+        return StorageError::openFailed(QStringLiteral("no database to read at ") + path);
+    }
+    StorageError failure = StorageError::openFailed(QStringLiteral("not opened"));
+    // Shared first, so what the write-ahead log holds is read; taken as unchanging where the log's shared memory
+    // cannot be made (a read-only folder): the instance lock keeps every other writer away meanwhile.
+    for (const bool immutable : {false, true}) {
+        DatabaseConfiguration configuration = historyConfiguration(fileKey);
+        configuration.readOnly = true;
+        configuration.immutable = immutable;
+        auto pool = DatabasePool::open(path, std::move(configuration));
+        if (!pool) {
+            failure = pool.error().wrapped(StorageError::Code::OpenFailed);
+            continue;
+        }
+        std::shared_ptr<AppDatabase> database(new AppDatabase(std::move(pool).value()));
+        const DatabaseMigrator migrator = makeHistoryMigrator();
+        auto complete = database->pool().writeWithoutTransactionSync(
+            [&migrator](DatabaseConnection& db) { return migrator.hasCompletedMigrations(db); });
+        if (!complete) {
+            failure = complete.error().wrapped(StorageError::Code::OpenFailed);
+            continue;
+        }
+        if (!complete.value()) {
+            return StorageError::openFailed(QStringLiteral("the history needs a migration, which cannot be written"));
+        }
+        return database;
+    }
+    return failure;
+}
+
+StorageResult<void> AppDatabase::reopenForWriting()
+{
+    if (!m_pool->readOnly()) {
+        return {};
+    }
+    if (auto reopened = m_pool->reopenForWriting(); !reopened) {
+        return reopened.error().wrapped(StorageError::Code::OpenFailed);
+    }
+    const DatabaseMigrator migrator = makeHistoryMigrator();
+    auto migrated
+        = m_pool->writeWithoutTransactionSync([&migrator](DatabaseConnection& db) { return migrator.migrate(db); });
+    if (!migrated) {
+        return migrated.error().wrapped(StorageError::Code::MigrationFailed);
+    }
+    return {};
 }
 
 StorageResult<void> AppDatabase::hardenConnection(DatabaseConnection& connection)

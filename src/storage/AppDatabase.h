@@ -20,6 +20,16 @@ public:
     // pending migration gets a pre-migration copy first. Fails with OpenFailed or MigrationFailed.
     static StorageResult<std::shared_ptr<AppDatabase>> open(
         const QString& path, const std::optional<QByteArray>& fileKey);
+    // An existing database that cannot be opened for writing (its folder or disk refuses writes) opened to be read:
+    // shared with the file's write-ahead log where that can be read, else taken as unchanging. Every write fails until
+    // reopenForWriting. A file that still needs a migration, which could not be written, is refused (OpenFailed).
+    static StorageResult<std::shared_ptr<AppDatabase>> openToRead(
+        const QString& path, const std::optional<QByteArray>& fileKey);
+    // Whether it was opened to read and has not been opened for writing since.
+    bool readOnly() const { return m_pool->readOnly(); }
+    // Opens it for writing in place (and migrates it, which a readable file needs not); nothing when it writes
+    // already. Fails as the open for writing does.
+    StorageResult<void> reopenForWriting();
 
     // A database that came from outside (an archive's snapshot) is opened in two steps: verifyUntrusted runs
     // "PRAGMA quick_check" on a connection of its own, in defensive mode with trusted_schema off and extension loading
@@ -51,6 +61,9 @@ public:
     static void makePremigrationCopy(const QString& path, const AppDatabase& database);
 
 private:
+    // The pool's configuration for the live history, keyed or not.
+    static DatabaseConfiguration historyConfiguration(const std::optional<QByteArray>& fileKey);
+
     explicit AppDatabase(std::shared_ptr<DatabasePool> pool)
         : m_pool(std::move(pool))
     { }

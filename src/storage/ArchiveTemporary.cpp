@@ -1,6 +1,7 @@
 #include "storage/ArchiveTemporary.h"
 
 #include "platform/Log.h"
+#include "platform/Paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,16 +35,10 @@ bool syncPath(const QString& path, bool directory)
 
 StorageError placementError(const QString& what, const QString& path)
 {
+    if (StorageError::isDiskFullErrno(errno)) {
+        return StorageError::diskFull(QFileInfo(path).absolutePath());
+    }
     return StorageError::importFailed(QStringLiteral("%1 %2: %3").arg(what, path, qt_error_string(errno)));
-}
-
-// The descriptor still names the file at the path (nobody removed or replaced it in between).
-bool namesSameFile(int descriptor, const QString& path)
-{
-    struct stat opened { };
-    struct stat named { };
-    return ::fstat(descriptor, &opened) == 0 && ::lstat(QFile::encodeName(path).constData(), &named) == 0
-        && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
 } // namespace
@@ -81,7 +76,7 @@ StorageResult<ArchiveTemporary> ArchiveTemporary::create(
                 .notice(QStringLiteral("archive temporary %1 cannot be locked: %2").arg(path, qt_error_string(errno)));
         }
         // A sweep may have taken the new file between its creation and its lock.
-        if (!namesSameFile(descriptor, path)) {
+        if (!paths::descriptorNamesPath(descriptor, path)) {
             ::close(descriptor);
             if (record) {
                 record->forget(path);
@@ -154,7 +149,7 @@ ArchiveTemporary::Sweep ArchiveTemporary::removeIfStale(const QString& path)
         outcome = Sweep::Kept;
     } else if (!S_ISREG(info.st_mode)) {
         outcome = Sweep::Gone;
-    } else if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && namesSameFile(descriptor, path)
+    } else if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && paths::descriptorNamesPath(descriptor, path)
         && ::unlink(QFile::encodeName(path).constData()) == 0) {
         outcome = Sweep::Removed;
     } // else held by an export that is writing it, or not lockable at all: it cannot be told from one being written

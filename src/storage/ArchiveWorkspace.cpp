@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QUuid>
 
@@ -84,6 +85,9 @@ StorageResult<void> ArchiveWorkspace::createPrivateFile(const QString& filePath)
     const int descriptor = ::open(QFile::encodeName(filePath).constData(),
         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (descriptor < 0) {
+        if (StorageError::isDiskFullErrno(errno)) {
+            return StorageError::diskFull(QFileInfo(filePath).absolutePath());
+        }
         return StorageError::importFailed(
             QStringLiteral("couldn't create the working file %1: %2").arg(filePath, qt_error_string(errno)));
     }

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <mutex>
 
 namespace tovanel {
@@ -113,7 +114,10 @@ Result<void, BlobWriteError> BlobStore::write(QByteArray&& data, const QString& 
         return BlobWriteError {QStringLiteral("refusing the blob name \"%1\": not a plain file name").arg(name)};
     }
     if (!QFileInfo(m_directory).isDir() && !paths::makePrivateFolder(m_directory, QStringLiteral("Blobs folder"))) {
-        return BlobWriteError {QStringLiteral("could not create the folder \"%1\"").arg(m_directory)};
+        const int error = errno;
+        return BlobWriteError {QStringLiteral("could not create the folder \"%1\"").arg(m_directory),
+            error == ENOSPC || error == EDQUOT,
+            error == ENOSPC || error == EDQUOT || error == EROFS || error == EACCES || error == EPERM};
     }
     if (m_atRestKey) {
         (void)sealDataInPlace(data, *m_atRestKey); // plain when sealing fails
@@ -121,7 +125,7 @@ Result<void, BlobWriteError> BlobStore::write(QByteArray&& data, const QString& 
     // The temporary file is synced before the rename and the folder after it.
     const AtomicWriteResult written = writeFileAtomically(*path, data);
     if (!written.ok) {
-        return BlobWriteError {written.error};
+        return BlobWriteError {written.error, written.diskFull(), written.refusedByFolder()};
     }
     return {};
 }

@@ -15,6 +15,8 @@ namespace tovanel {
 
 struct BlobWriteError {
     QString description; // what the file system said, for the log
+    bool diskFull = false; // the folder's disk had no room for it
+    bool refusedByFolder = false; // the folder refuses writes for now (full, read-only, not the user's to write)
 };
 
 // The folder of blob files: images and rich pasteboard payloads too large for database rows, named by bare file

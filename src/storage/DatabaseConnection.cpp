@@ -1,7 +1,9 @@
 #include "storage/DatabaseConnection.h"
 
 #include <QFile>
+#include <QUrl>
 
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <mutex>
@@ -269,8 +271,28 @@ void DatabaseConnection::makePrivateFile(const QString& path)
     }
 }
 
+namespace {
+
+std::atomic<bool> g_readWriteRefused {false};
+
+// "file:" URI of a path: the characters that URIs give a meaning of their own are escaped.
+QByteArray fileURI(const QString& path)
+{
+    return "file:" + QUrl::toPercentEncoding(path, "/") + "?immutable=1";
+}
+
+} // namespace
+
+void DatabaseConnection::setReadWriteRefusedForTesting(bool refused)
+{
+    g_readWriteRefused.store(refused);
+}
+
 StorageResult<std::unique_ptr<DatabaseConnection>> DatabaseConnection::open(const QString& path, Mode mode)
 {
+    if (mode == Mode::ReadWrite && g_readWriteRefused.load()) {
+        return StorageError::database(SQLITE_CANTOPEN, QStringLiteral("unable to open database file"));
+    }
     // Before the library's first use: SQLite keeps statistics of its memory, which nothing here reads, under one
     // process-wide mutex taken at every allocation, and the readers of a large table in parallel spent more time
     // waiting for it than reading (ten readers of 100,000 rows were as fast as two, for twice the processor time).
@@ -280,9 +302,13 @@ StorageResult<std::unique_ptr<DatabaseConnection>> DatabaseConnection::open(cons
         makePrivateFile(path);
     }
     sqlite3* handle = nullptr;
-    const int flags = (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))
+    int flags = (mode == Mode::ReadWrite ? (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) : SQLITE_OPEN_READONLY)
         | SQLITE_OPEN_NOMUTEX;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr);
+    if (mode == Mode::ReadOnlyImmutable) {
+        flags |= SQLITE_OPEN_URI;
+    }
+    const QByteArray name = mode == Mode::ReadOnlyImmutable ? fileURI(path) : path.toUtf8();
+    const int rc = sqlite3_open_v2(name.constData(), &handle, flags, nullptr);
     if (rc != SQLITE_OK) {
         StorageError error = errorOf(handle, rc);
         sqlite3_close_v2(handle);

@@ -81,10 +81,20 @@ private:
 // configuration on it first.
 class DatabaseConnection {
 public:
-    enum class Mode { ReadWrite, ReadOnly };
+    enum class Mode {
+        ReadWrite,
+        ReadOnly,
+        // Read only, the file taken as unchanging while open: no lock and no shared-memory file are needed, so a
+        // database in a folder that refuses writes still reads. Its write-ahead log is not read; only for a file that
+        // no other connection writes meanwhile.
+        ReadOnlyImmutable,
+    };
 
     // A read-write open makes the file private first (see makePrivateFile).
     static StorageResult<std::unique_ptr<DatabaseConnection>> open(const QString& path, Mode mode);
+    // For tests: every read-write open fails as it does for a database whose folder refuses writes ("unable to open
+    // database file"), until set back, since a test running as root writes into any folder whatever its mode.
+    static void setReadWriteRefusedForTesting(bool refused);
     // Creates an empty file with mode 0600 when none is at the path, and narrows an existing one that others may
     // read (an older start made it 0644) to 0600. SQLite keeps the mode of a file it finds and gives its "-wal" and
     // "-shm" files the same one, so the database is never readable by others, whatever the process's umask.

@@ -24,18 +24,63 @@ StorageResult<std::shared_ptr<DatabasePool>> DatabasePool::open(
 {
     std::shared_ptr<DatabasePool> pool(new DatabasePool(path, std::move(configuration)));
     pool->m_self = pool;
-    auto writer = pool->openConnection(DatabaseConnection::Mode::ReadWrite);
+    pool->m_readOnly = pool->m_configuration.readOnly;
+    auto writer = pool->openConnection(pool->m_readOnly ? pool->readerMode() : DatabaseConnection::Mode::ReadWrite);
     if (!writer) {
         return writer.error();
     }
     pool->m_writer = std::move(writer).value();
-    // WAL lets readers keep reading their snapshot while the writer commits.
-    auto mode = pool->m_writer->fetchValue(QStringLiteral("PRAGMA journal_mode = WAL"));
-    if (!mode) {
-        return mode.error();
+    if (!pool->m_readOnly) {
+        // WAL lets readers keep reading their snapshot while the writer commits.
+        auto mode = pool->m_writer->fetchValue(QStringLiteral("PRAGMA journal_mode = WAL"));
+        if (!mode) {
+            return mode.error();
+        }
     }
     pool->m_writerQueue = std::make_unique<SerialExecutor>(QStringLiteral("db.writer"));
     return pool;
+}
+
+DatabaseConnection::Mode DatabasePool::readerMode() const
+{
+    return m_readOnly && m_configuration.immutable ? DatabaseConnection::Mode::ReadOnlyImmutable
+                                                   : DatabaseConnection::Mode::ReadOnly;
+}
+
+StorageResult<void> DatabasePool::reopenForWriting()
+{
+    return writeWithoutTransactionSync([this](DatabaseConnection&) -> StorageResult<void> {
+        if (!m_readOnly) {
+            return {};
+        }
+        auto writer = openConnection(DatabaseConnection::Mode::ReadWrite);
+        if (!writer) {
+            return writer.error();
+        }
+        if (auto mode = writer.value()->fetchValue(QStringLiteral("PRAGMA journal_mode = WAL")); !mode) {
+            return mode.error();
+        }
+        // On the writer's own thread: no write holds the old writer now.
+        m_writer = std::move(writer).value();
+        m_readOnly = false;
+        retireReaders();
+        return {};
+    });
+}
+
+void DatabasePool::retireReaders()
+{
+    std::lock_guard lock(m_readersMutex);
+    for (DatabaseConnection* idle : m_idleReaders) {
+        std::erase_if(
+            m_readers, [idle](const std::unique_ptr<DatabaseConnection>& reader) { return reader.get() == idle; });
+        --m_readerCount;
+    }
+    m_idleReaders.clear();
+    for (const std::unique_ptr<DatabaseConnection>& reader : m_readers) {
+        m_retiredReaders.push_back(reader.get());
+    }
+    m_readerReturned.notify_all();
 }
 
 StorageResult<std::unique_ptr<DatabaseConnection>> DatabasePool::openConnection(DatabaseConnection::Mode mode)
@@ -76,7 +121,7 @@ StorageResult<DatabaseConnection*> DatabasePool::acquireReader()
             // Count the slot, then open without holding the lock.
             ++m_readerCount;
             lock.unlock();
-            auto opened = openConnection(DatabaseConnection::Mode::ReadOnly);
+            auto opened = openConnection(readerMode());
             lock.lock();
             if (!opened) {
                 --m_readerCount;
@@ -94,7 +139,13 @@ void DatabasePool::releaseReader(DatabaseConnection* reader)
 {
     {
         std::lock_guard lock(m_readersMutex);
-        m_idleReaders.push_back(reader);
+        if (std::erase(m_retiredReaders, reader) > 0) {
+            std::erase_if(
+                m_readers, [reader](const std::unique_ptr<DatabaseConnection>& held) { return held.get() == reader; });
+            --m_readerCount;
+        } else {
+            m_idleReaders.push_back(reader);
+        }
     }
     m_readerReturned.notify_one();
 }

@@ -6,6 +6,7 @@
 
 #include <QFuture>
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -22,6 +23,11 @@ struct DatabaseConfiguration {
     bool foreignKeys = true;
     double busyTimeoutSeconds = 5.0;
     int maximumReaderCount = 8;
+    // Opened to read only, where the file's folder or disk refuses writes: the writer is a read-only connection as
+    // well, so every write fails as a write to a read-only database does, until reopenForWriting.
+    bool readOnly = false;
+    // With readOnly: the connections take the file as unchanging (see DatabaseConnection::Mode::ReadOnlyImmutable).
+    bool immutable = false;
 };
 
 // A write-ahead-log database: one writer connection on its own serial executor, which applies writes one at a time in
@@ -144,6 +150,12 @@ public:
 
     int maximumReaderCount() const { return m_configuration.maximumReaderCount; }
 
+    // Whether the pool was opened to read only and has not been opened for writing since.
+    bool readOnly() const { return m_readOnly.load(); }
+    // Opens the writer read-write in the read-only writer's place, after the writes already submitted; the readers
+    // open afresh from then on (an unchanging one would not see the writes). Nothing when it writes already.
+    StorageResult<void> reopenForWriting();
+
     // Blocks until every write submitted so far has run.
     void drainWrites();
 
@@ -160,6 +172,9 @@ private:
     StorageResult<DatabaseConnection*> acquireReader();
     void releaseReader(DatabaseConnection* reader);
     std::shared_ptr<DatabasePool> shared() { return m_self.lock(); }
+    DatabaseConnection::Mode readerMode() const;
+    // Closes the idle readers and marks those in use to close when they come back.
+    void retireReaders();
 
     QString m_path;
     DatabaseConfiguration m_configuration;
@@ -171,7 +186,9 @@ private:
     std::condition_variable m_readerReturned;
     std::vector<std::unique_ptr<DatabaseConnection>> m_readers; // every reader ever opened
     std::vector<DatabaseConnection*> m_idleReaders;
+    std::vector<DatabaseConnection*> m_retiredReaders; // in use, closed when given back
     int m_readerCount = 0; // opened or being opened
+    std::atomic<bool> m_readOnly {false};
 };
 
 } // namespace tovanel

@@ -60,11 +60,14 @@ Result<ProcessedClip, BlobWriteError> HistoryWriter::prepareClip(const Classifie
 
 Result<QUuid, HistoryWriteError> HistoryWriter::recordCopyBlocking(const ClassifiedContent& content,
     const std::optional<QString>& sourceApp, const std::optional<QString>& sourceBundleID, Timestamp copiedAt,
-    const std::optional<QByteArray>& richPayload) const
+    const std::optional<QByteArray>& richPayload, const std::optional<QUuid>& id) const
 {
     auto clip = prepareClip(content, sourceApp, sourceBundleID, copiedAt, richPayload);
     if (!clip) {
         return HistoryWriteError::fromBlob(clip.error());
+    }
+    if (id) {
+        clip.value().id = *id;
     }
     if (!m_store) {
         return HistoryWriteError::fromStorage(StorageError::openFailed(QStringLiteral("no history store")));

@@ -24,14 +24,21 @@ struct HistoryWriteError {
     Source source = Source::Database;
     QString description;
     std::optional<StorageError> storageError; // Database only
+    bool blobRefusedByFolder = false; // BlobStore only: see BlobWriteError
 
     static HistoryWriteError fromBlob(const BlobWriteError& error)
     {
-        return {Source::BlobStore, error.description, {}};
+        return {Source::BlobStore, error.description, {}, error.refusedByFolder};
     }
     static HistoryWriteError fromStorage(const StorageError& error)
     {
-        return {Source::Database, error.description(), error};
+        return {Source::Database, error.description(), error, false};
+    }
+    // The copy could be written later: the database or the blob folder refuses writes for now (see
+    // StorageError::refusesWritesForNow).
+    bool refusedForNow() const
+    {
+        return source == Source::BlobStore ? blobRefusedByFolder : storageError && storageError->refusesWritesForNow();
     }
 };
 
@@ -51,10 +58,10 @@ public:
         const std::optional<QString>& sourceApp, const std::optional<QString>& sourceBundleID, Timestamp copiedAt,
         const std::optional<QByteArray>& richPayload) const;
 
-    // The same, on the calling thread.
+    // The same, on the calling thread; a new row takes `id` when one is given (a copy shown before it was written).
     Result<QUuid, HistoryWriteError> recordCopyBlocking(const ClassifiedContent& content,
         const std::optional<QString>& sourceApp, const std::optional<QString>& sourceBundleID, Timestamp copiedAt,
-        const std::optional<QByteArray>& richPayload) const;
+        const std::optional<QByteArray>& richPayload, const std::optional<QUuid>& id = std::nullopt) const;
 
     // The clip that recordCopy records, with its blob files written (an existing file of the same name is trusted
     // and not rewritten).

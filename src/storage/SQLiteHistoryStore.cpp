@@ -88,6 +88,23 @@ StorageResult<std::shared_ptr<SQLiteHistoryStore>> SQLiteHistoryStore::create(co
     return store;
 }
 
+StorageResult<std::shared_ptr<SQLiteHistoryStore>> SQLiteHistoryStore::openToRead(const QString& databasePath,
+    std::optional<BlobStore> blobStore, std::optional<QByteArray> atRestKey, std::optional<QByteArray> fileKey)
+{
+    if (fileKey && isPlaintextSQLiteFile(databasePath)) {
+        fileKey.reset();
+    }
+    auto database = AppDatabase::openToRead(databasePath, fileKey);
+    if (!database) {
+        return database.error();
+    }
+    BlobStore blobs = blobStore
+        ? std::move(*blobStore)
+        : BlobStore(QFileInfo(databasePath).absolutePath() + QStringLiteral("/blobs"), atRestKey);
+    return std::shared_ptr<SQLiteHistoryStore>(new SQLiteHistoryStore(
+        std::move(database).value(), std::move(blobs), std::move(atRestKey), std::move(fileKey), databasePath));
+}
+
 bool SQLiteHistoryStore::finishSync(const char* name, const StorageResult<void>& result)
 {
     if (!result) {

@@ -48,6 +48,12 @@ public:
     static StorageResult<std::shared_ptr<SQLiteHistoryStore>> create(const QString& databasePath,
         std::optional<BlobStore> blobStore, std::optional<QByteArray> atRestKey, std::optional<QByteArray> fileKey);
 
+    // An existing history that cannot be opened for writing, opened to be read (AppDatabase::openToRead): its rows
+    // are shown, every write fails until reopenForWriting. A plaintext file is read without the file key (its
+    // encryption, a write, waits for a start that can write).
+    static StorageResult<std::shared_ptr<SQLiteHistoryStore>> openToRead(const QString& databasePath,
+        std::optional<BlobStore> blobStore, std::optional<QByteArray> atRestKey, std::optional<QByteArray> fileKey);
+
     static bool shouldSetAsideAfterOpenFailure(
         const StorageError& error, const QString& databasePath, const std::optional<QByteArray>& fileKey);
     static bool isCorruptDatabaseError(const StorageError& error);
@@ -63,6 +69,10 @@ public:
     const QString& databasePath() const { return m_databasePath; }
     // Why the in-place encryption of a plaintext database failed at construction, for the caller to report.
     const std::optional<StorageError>& encryptionFailure() const { return m_encryptionFailure; }
+    // Opened to be read, and not opened for writing since: every write fails. Any thread.
+    bool refusesWrites() const { return m_database->readOnly(); }
+    // Opens the database for writing in place; nothing when it writes already. Blocking: off the main thread.
+    StorageResult<void> reopenForWriting() { return m_database->reopenForWriting(); }
 
     // --- HistoryStore ---
     StorageFuture<QList<ClipboardEntry>> loadPage(int limit) override;

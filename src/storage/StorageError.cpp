@@ -1,6 +1,35 @@
 #include "storage/StorageError.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <iterator>
+
 namespace tovanel {
+
+bool StorageError::isDiskFullErrno(int error)
+{
+    return error == ENOSPC || error == EDQUOT;
+}
+
+bool StorageError::refusesWritesForNow() const
+{
+    // SQLITE_PERM, SQLITE_READONLY, SQLITE_IOERR, SQLITE_FULL, SQLITE_CANTOPEN.
+    constexpr int kRefusals[] = {3, 8, 10, 13, 14};
+    return isDiskFull()
+        || (resultCode != 0
+            && std::find(std::begin(kRefusals), std::end(kRefusals), primaryResultCode()) != std::end(kRefusals));
+}
+
+bool StorageError::isDiskFull() const
+{
+    constexpr int kFull = 13; // SQLITE_FULL
+    return code == Code::DiskFull || (resultCode != 0 && primaryResultCode() == kFull);
+}
+
+StorageError StorageError::whenDiskFull(const QString& folder) const
+{
+    return code != Code::DiskFull && isDiskFull() ? diskFull(folder) : *this;
+}
 
 QString StorageError::description() const
 {
@@ -25,6 +54,8 @@ QString StorageError::description() const
         return QStringLiteral("definitionsUnreadable");
     case Code::Database:
         return QStringLiteral("SQLite error %1: %2").arg(resultCode).arg(text);
+    case Code::DiskFull:
+        return withText("diskFull");
     }
     return text;
 }

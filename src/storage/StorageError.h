@@ -7,8 +7,8 @@
 namespace tovanel {
 
 // The errors of the history database and the backup engine. Every case but the last three carries a short English
-// diagnostic for the log (for BlobMissing a localised detail); the interface that catches an error picks the sentence
-// it shows by case, never from the text.
+// diagnostic for the log (for BlobMissing a localised detail, for DiskFull the folder whose disk is full); the
+// interface that catches an error picks the sentence it shows by case, never from the text.
 //
 // Database carries a failure of the SQLite layer itself (its result code and message), which the store's asynchronous
 // operations pass on unchanged; the opener tells corruption apart by its primary result code.
@@ -23,6 +23,7 @@ struct StorageError {
         DecryptionFailed,
         DefinitionsUnreadable,
         Database,
+        DiskFull,
     };
 
     Code code = Code::OpenFailed;
@@ -43,6 +44,18 @@ struct StorageError {
     {
         return {Code::Database, std::move(message), resultCode};
     }
+    // A write into the folder found its disk full (the folder, absolute, is the text).
+    static StorageError diskFull(QString folder) { return {Code::DiskFull, std::move(folder), 0}; }
+    // Whether a failed system call's errno says the disk (or the user's quota on it) is full.
+    static bool isDiskFullErrno(int error);
+
+    // A write that found no room: DiskFull, or a database failure for lack of space (SQLITE_FULL).
+    bool isDiskFull() const;
+    // A database failure for lack of space as the disk of the folder being full; any other error as it is.
+    StorageError whenDiskFull(const QString& folder) const;
+    // A write that may work later: the disk was full, or the database or its folder refused writes (read-only, not
+    // the user's to write, or the file could not be opened or written at all).
+    bool refusesWritesForNow() const;
 
     // SQLite's primary result code (the low byte of the extended code); 0 when no database failure lies beneath.
     int primaryResultCode() const { return resultCode & 0xff; }

@@ -24,6 +24,7 @@
 #include "history/HistoryBulkClear.h"
 #include "onboarding/OnboardingView.h"
 #include "onboarding/OnboardingWindowController.h"
+#include "platform/AtomicFile.h"
 #include "platform/ConcurrentPool.h"
 #include "platform/GlobalHotKey.h"
 #include "platform/Log.h"
@@ -48,6 +49,7 @@
 #include "storage/ClipRow.h"
 #include "storage/ContentHash.h"
 #include "storage/DataDirectory.h"
+#include "storage/DatabaseConnection.h"
 #include "storage/PendingEditRecovery.h"
 #include "storage/SQLiteHistoryStore.h"
 #include "storage/Sealing.h"
@@ -601,6 +603,88 @@ TEST_F(MenuBarControllerTests, AHistorySetAsideAtLaunchIsToldOnTheConsole)
         controller->shutdown();
         controller.reset();
     }
+}
+
+// The data folder refuses writes: a test running as root writes into any folder whatever its mode, so the database's
+// open for writing and the file writer are made to fail as they do in a read-only folder.
+struct FolderRefusingWrites {
+    FolderRefusingWrites()
+    {
+        DatabaseConnection::setReadWriteRefusedForTesting(true);
+        setAtomicWriteFailureForTesting(AtomicWriteStep::CreateTemporary);
+    }
+    ~FolderRefusingWrites() { lift(); }
+    static void lift()
+    {
+        DatabaseConnection::setReadWriteRefusedForTesting(false);
+        setAtomicWriteFailureForTesting(AtomicWriteStep::None);
+    }
+};
+
+// A history whose folder refuses writes is opened to be read and shown, never replaced by a second, empty one; the
+// user is told once why new copies cannot be saved, and the footer's note says so. The copies made meanwhile are kept
+// and written, in order, at the first copy once the folder takes writes again; a quit before then says they are lost.
+TEST_F(MenuBarControllerTests, AHistoryWhoseFolderRefusesWritesIsShownAndItsCopiesAreWrittenOnceItTakesThemAgain)
+{
+    launchAndWait();
+    copy(QStringLiteral("kept from before"));
+    ASSERT_TRUE(captured(QStringLiteral("kept from before")));
+    controller->shutdown();
+    controller.reset();
+    ConcurrentPool::shared().drain();
+
+    {
+        testing::LogCapture logs(testing::LogCapture::Stderr::Silence);
+        FolderRefusingWrites refusing;
+        MenuBarController& app = launchAndWait();
+        EXPECT_TRUE(app.storage().usingSQLite());
+        ASSERT_TRUE(app.storage().writeRefusal().has_value());
+        EXPECT_EQ(texts(), QStringList {QStringLiteral("kept from before")});
+        ASSERT_TRUE(waitUntil([&] { return app.settings().historyWritesRefused() != HistoryWritesRefused::none; }));
+        clock.advance(1);
+        copy(QStringLiteral("made meanwhile"));
+        ASSERT_TRUE(captured(QStringLiteral("made meanwhile")));
+        clock.advance(1);
+        copy(QStringLiteral("made meanwhile too"));
+        ASSERT_TRUE(captured(QStringLiteral("made meanwhile too")));
+        EXPECT_EQ(app.capture().monitor().captureWriter().unsaved().count(), 2);
+        EXPECT_EQ(
+            logs.messages(QStringLiteral("app")).count(QStringLiteral("notification: Tovanel can’t save new copies")),
+            1);
+
+        FolderRefusingWrites::lift();
+        clock.advance(1);
+        copy(QStringLiteral("once it could write"));
+        ASSERT_TRUE(captured(QStringLiteral("once it could write")));
+        EXPECT_TRUE(waitUntil([&] { return app.settings().historyWritesRefused() == HistoryWritesRefused::none; }));
+        EXPECT_TRUE(app.capture().monitor().captureWriter().unsaved().isEmpty());
+    }
+    quitAndRelaunch();
+    EXPECT_EQ(texts(),
+        (QStringList {QStringLiteral("once it could write"), QStringLiteral("made meanwhile too"),
+            QStringLiteral("made meanwhile"), QStringLiteral("kept from before")}));
+
+    // A quit while it still refuses them says what is lost.
+    controller->shutdown();
+    controller.reset();
+    ConcurrentPool::shared().drain();
+    {
+        testing::LogCapture logs(testing::LogCapture::Stderr::Silence);
+        FolderRefusingWrites refusing;
+        launchAndWait();
+        clock.advance(1);
+        copy(QStringLiteral("never written"));
+        ASSERT_TRUE(captured(QStringLiteral("never written")));
+        controller->shutdown();
+        EXPECT_TRUE(logs.containsFragment(kStorage,
+            QStringLiteral("1 copy made while Tovanel could not write its "
+                           "history in")));
+        controller.reset();
+        ConcurrentPool::shared().drain();
+    }
+    launchAndWait();
+    EXPECT_FALSE(texts().contains(QStringLiteral("never written")));
+    EXPECT_EQ(texts().size(), 4);
 }
 
 TEST_F(MenuBarControllerTests, JSONStoreSweepsUnreferencedBlobsOnlyWithoutADatabaseBeside)

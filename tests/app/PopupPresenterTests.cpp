@@ -239,6 +239,34 @@ TEST_F(PopupPresenterTest, TheSettingsWindowLowersTheVisiblePanelWithoutHidingIt
     EXPECT_TRUE(focus.keptAbove.isEmpty());
 }
 
+// While the settings window is open the panel stays behind it as the keyboard and the clicks go to it, but is under
+// the ordinary rules otherwise: a show maps it off the floating layer again (the toolkit asks for that layer at every
+// mapping), and a click on another application's window hides it, Keep on Top just turned off or not.
+TEST_F(PopupPresenterTest, WithTheSettingsWindowOpenAClickOnItKeepsThePanelAndOneOnAnotherApplicationHidesIt)
+{
+    QWidget settingsWindow;
+    settingsWindow.setGeometry(20, 40, 200, 150);
+    settingsWindow.show();
+    pump();
+    presenter->settingsWindowOpened(false);
+    model.layers().setKeepWindowOpen(true);
+    presenter->showPopup();
+    const quint64 panel = presenter->panel()->winId();
+    EXPECT_EQ(focus.keptAbove.last(), (std::pair<quint64, bool> {panel, false}));
+    model.layers().setKeepWindowOpen(false);
+    clock.advance(1.0);
+
+    clicks.handler(settingsWindow.frameGeometry().center());
+    EXPECT_TRUE(presenter->panelVisible());
+    EXPECT_TRUE(presenter->popupIsHeldOpen());
+    EXPECT_FALSE(presenter->popupIsHeldOpen(PopupPresenter::LossTo::otherApplication));
+    const QRect frame = presenter->panel()->frameGeometry();
+    QPoint elsewhere(frame.right() + 20, frame.bottom() + 20);
+    ASSERT_FALSE(settingsWindow.frameGeometry().contains(elsewhere));
+    clicks.handler(elsewhere);
+    EXPECT_FALSE(presenter->panelVisible());
+}
+
 } // namespace
 } // namespace tovanel
 

@@ -3,11 +3,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
+#include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace tovanel {
 namespace {
@@ -122,6 +127,102 @@ TEST(SingleInstanceTests, LeftoversOfARunThatEndedAbruptlyAreTakenOver)
     EXPECT_EQ(instance.claim({}), SingleInstance::Role::primary);
     // Taken over, and the user's alone.
     EXPECT_EQ(QFile::permissions(history) & 0x0077, QFileDevice::Permissions());
+}
+
+// Whether some process holds a flock on the file.
+bool lockedByAnother(const QString& path)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool busy = ::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(descriptor);
+    return busy;
+}
+
+// The history's lock is the kernel's lock on the file, never what the file says: whatever lies at its path is taken
+// over unless a start of this program holds it. A symbolic link goes without being followed, and a file that a process
+// of another program locks is replaced.
+TEST(SingleInstanceTests, AHistoryLockNotHeldByThisProgramNeverLocksAStartOut)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString data = folder.filePath(QStringLiteral("data"));
+    ASSERT_TRUE(QDir().mkpath(data));
+    const QString history = SingleInstance::historyLockPathFor(data);
+    const QString victim = folder.filePath(QStringLiteral("victim"));
+    QProcess other;
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+    } const cases[] = {
+        {"a dangling symbolic link",
+            [&] { ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("nowhere/at/all")), history)); }},
+        {"a symbolic link to a file of the user's",
+            [&] {
+                QFile file(victim);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write("keep me");
+                file.close();
+                ASSERT_TRUE(QFile::link(victim, history));
+            }},
+        {"a fresh file of garbage",
+            [&] {
+                QFile file(history);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write("\x01\x02 not a lock \xff\n\n\n");
+            }},
+        {"a file naming a live process of another user",
+            [&] {
+                QFile file(history);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write("1\ntovanel\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+            }},
+        {"a file locked by a live process of another program",
+            [&] {
+                other.start(QStringLiteral("flock"), {history, QStringLiteral("sleep"), QStringLiteral("60")});
+                ASSERT_TRUE(other.waitForStarted(5000));
+                ASSERT_TRUE(testing::waitUntil([&] { return lockedByAnother(history); }));
+            }},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(history);
+        c.plant();
+        {
+            SingleInstance instance({}, history, 300);
+            EXPECT_EQ(instance.claim({}), SingleInstance::Role::unavailable) << c.name;
+            const QFileInfo lock(history);
+            EXPECT_TRUE(lock.isFile() && !lock.isSymLink()) << c.name;
+            EXPECT_EQ(lock.permissions() & 0x0077, QFileDevice::Permissions()) << c.name;
+            // A start while it runs is refused, naming this process.
+            SingleInstance later({}, history, 300);
+            EXPECT_EQ(later.claim({}), SingleInstance::Role::unanswered) << c.name;
+            EXPECT_EQ(later.holderProcess(), QCoreApplication::applicationPid()) << c.name;
+        }
+        other.kill();
+        other.waitForFinished(5000);
+    }
+    QFile kept(victim);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "keep me") << "the link was followed";
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("nowhere")))) << "the link was followed";
+}
+
+// Where the lock file cannot be made at all (a full disk leaves no room for it; here something else is in its place)
+// and no runtime folder lets two starts talk, the history's folder itself is locked: the second start still finds the
+// first, says who it is and leaves.
+TEST(SingleInstanceTests, WithoutALockFileOrARuntimeFolderTheHistorysFolderStillKeepsASecondStartOut)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString data = folder.filePath(QStringLiteral("data"));
+    const QString history = SingleInstance::historyLockPathFor(data);
+    ASSERT_TRUE(QDir().mkpath(history + QStringLiteral("/not a lock")));
+    SingleInstance running({}, history, 300);
+    ASSERT_EQ(running.claim({}), SingleInstance::Role::unavailable);
+    SingleInstance later({}, history, 300);
+    EXPECT_EQ(later.claim({}), SingleInstance::Role::unanswered);
+    EXPECT_EQ(later.holderProcess(), QCoreApplication::applicationPid());
 }
 
 TEST(SingleInstanceTests, ARunningInstanceThatDoesNotAnswerIsNotJoinedByASecond)

@@ -1,5 +1,6 @@
 #include "backup/BackupTexts.h"
 
+#include <QDir>
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -109,6 +110,10 @@ TEST(BackupFailureText, SentencesByCase)
         {StorageError::openFailed("x"), generic},
         {StorageError::migrationFailed("x"), generic},
         {StorageError::database(5, "busy"), generic},
+        {StorageError::diskFull(QDir::homePath() + "/Backups"),
+            "The disk holding ~/Backups is full. Free some space on it and try again."},
+        {StorageError::diskFull("/media/usb"),
+            "The disk holding /media/usb is full. Free some space on it and try again."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(backupFlowErrorMessage(c.error), c.sentence);

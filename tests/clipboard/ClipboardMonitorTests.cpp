@@ -1,3 +1,4 @@
+#include "clipboard/ClipboardCaptureWriter.h"
 #include "clipboard/ClipboardMonitor.h"
 #include "clipboard/RichPasteboardPayload.h"
 #include "platform/PasteboardTypes.h"
@@ -14,6 +15,7 @@
 #include <QImageWriter>
 #include <QThread>
 
+#include <atomic>
 #include <future>
 #include <gtest/gtest.h>
 #include <mutex>
@@ -88,6 +90,16 @@ public:
     {
         recognized.append({id, text, confidence});
     }
+    // Items the user deleted.
+    QSet<QUuid> deleted;
+    bool holds(const QUuid& id) const override
+    {
+        const auto has = [&id](const ClipboardEntry& entry) { return entry.id == id; };
+        return !deleted.contains(id)
+            && (std::any_of(inserted.cbegin(), inserted.cend(), has)
+                || std::any_of(
+                    mirrored.cbegin(), mirrored.cend(), [&has](const auto& item) { return has(item.first); }));
+    }
     QFuture<void> writeBlob(QByteArray data, QString name) override
     {
         blobs.insert(name, data);
@@ -122,41 +134,26 @@ public:
     QList<bool> recordedOnMainThread;
     // A record waits for it, when set.
     std::optional<std::shared_future<void>> gate;
+    // Writes refused for now (a read-only folder, a full disk), and whether a preparation to write lifts that.
+    std::atomic<bool> refusing = false;
+    int preparations = 0;
 
-    QFuture<Result<QUuid, QString>> record(const ClassifiedContent& content, const std::optional<QString>& sourceApp,
-        const std::optional<QString>& sourceBundleID, Timestamp capturedAt,
-        const std::optional<QByteArray>& richPayload) override
+    QFuture<Result<QUuid, CaptureFailure>> record(const ClassifiedContent& content,
+        const std::optional<QString>& sourceApp, const std::optional<QString>& sourceBundleID, Timestamp capturedAt,
+        const std::optional<QByteArray>& richPayload, const std::optional<QUuid>& id) override
     {
-        return ready(recordBlocking(content, sourceApp, sourceBundleID, capturedAt, richPayload));
+        return ready(write(content, sourceApp, sourceBundleID, capturedAt, richPayload, id));
     }
-    Result<QUuid, QString> recordBlocking(const ClassifiedContent& content, const std::optional<QString>& sourceApp,
-        const std::optional<QString>& sourceBundleID, Timestamp capturedAt,
+    Result<QUuid, CaptureFailure> recordBlocking(const ClassifiedContent& content,
+        const std::optional<QString>& sourceApp, const std::optional<QString>& sourceBundleID, Timestamp capturedAt,
         const std::optional<QByteArray>& richPayload) override
     {
-        if (gate)
-            gate->wait_for(std::chrono::seconds(10));
-        std::lock_guard lock(mutex);
-        recorded.append(content);
-        recordedOnMainThread.append(QThread::currentThread() == QCoreApplication::instance()->thread());
-        richPayloads.append(richPayload);
-        if (recordFailure)
-            return Result<QUuid, QString>::failure(*recordFailure);
-        // One row per content: a repeated copy returns the existing row.
-        for (auto it = rows.begin(); it != rows.end(); ++it) {
-            if (it->text == content.text && it->kind == content.kind) {
-                it->copiedAt = capturedAt;
-                return Result<QUuid, QString>(it.key());
-            }
-        }
-        ClipboardEntry row;
-        row.id = QUuid::createUuid();
-        row.kind = content.kind;
-        row.text = content.text;
-        row.sourceApp = sourceApp;
-        row.sourceAppBundleID = sourceBundleID;
-        row.createdAt = row.copiedAt = capturedAt;
-        rows.insert(row.id, row);
-        return Result<QUuid, QString>(row.id);
+        return write(content, sourceApp, sourceBundleID, capturedAt, richPayload, std::nullopt);
+    }
+    QFuture<bool> prepareToWrite() override
+    {
+        ++preparations;
+        return ready(!refusing);
     }
     QFuture<Result<std::optional<ClipboardEntry>, QString>> loadStoredEntry(const QUuid& id) override
     {
@@ -175,6 +172,37 @@ private:
         promise.addResult(std::move(value));
         promise.finish();
         return promise.future();
+    }
+    Result<QUuid, CaptureFailure> write(const ClassifiedContent& content, const std::optional<QString>& sourceApp,
+        const std::optional<QString>& sourceBundleID, Timestamp capturedAt,
+        const std::optional<QByteArray>& richPayload, const std::optional<QUuid>& id)
+    {
+        if (gate)
+            gate->wait_for(std::chrono::seconds(10));
+        if (refusing)
+            return Result<QUuid, CaptureFailure>::failure({QStringLiteral("disk full"), true});
+        std::lock_guard lock(mutex);
+        recorded.append(content);
+        recordedOnMainThread.append(QThread::currentThread() == QCoreApplication::instance()->thread());
+        richPayloads.append(richPayload);
+        if (recordFailure)
+            return Result<QUuid, CaptureFailure>::failure({*recordFailure, false});
+        // One row per content: a repeated copy returns the existing row.
+        for (auto it = rows.begin(); it != rows.end(); ++it) {
+            if (it->text == content.text && it->kind == content.kind) {
+                it->copiedAt = capturedAt;
+                return Result<QUuid, CaptureFailure>(it.key());
+            }
+        }
+        ClipboardEntry row;
+        row.id = id.value_or(QUuid::createUuid());
+        row.kind = content.kind;
+        row.text = content.text;
+        row.sourceApp = sourceApp;
+        row.sourceAppBundleID = sourceBundleID;
+        row.createdAt = row.copiedAt = capturedAt;
+        rows.insert(row.id, row);
+        return Result<QUuid, CaptureFailure>(row.id);
     }
 };
 
@@ -619,6 +647,57 @@ TEST(ClipboardMonitor, SoundPlaysBeforeStoringOnlyWhenOn)
     EXPECT_TRUE(f.history.mirrored.isEmpty());
 }
 
+// A copy the database refuses for now (its folder read-only, its disk full) is shown at once and kept; so is every copy
+// behind it, in order. Once the database takes writes again (tried at the next copy and when asked), they are
+// recorded in the order copied, under the items shown for them, but for one the user deleted meanwhile.
+TEST(ClipboardMonitor, CopiesTheDatabaseRefusesForNowAreShownKeptAndWrittenInOrderOnceItTakesWrites)
+{
+    Fixture f;
+    f.monitor->requestMonitoring();
+    auto database = std::make_shared<FakeDatabase>();
+    database->refusing = true;
+    f.monitor->attachHistoryStore(database);
+    ClipboardCaptureWriter& writer = f.monitor->captureWriter();
+    QStringList told;
+    QObject::connect(&writer, &ClipboardCaptureWriter::writesRefused, [&told](const QString& why) { told << why; });
+    int resumed = 0;
+    QObject::connect(&writer, &ClipboardCaptureWriter::writesResumed, [&resumed] { ++resumed; });
+    LogCapture logs(LogCapture::Stderr::Silence);
+
+    for (const QString& text :
+        {QStringLiteral("first"), QStringLiteral("deleted meanwhile"), QStringLiteral("third")}) {
+        f.copyText(text);
+        EXPECT_TRUE(poll(*f.monitor));
+        pumpEvents();
+    }
+    ASSERT_EQ(f.history.inserted.size(), 3);
+    EXPECT_EQ(writer.unsaved().count(), 3);
+    EXPECT_EQ(told, QStringList {QStringLiteral("disk full")}) << "told once";
+    EXPECT_TRUE(database->recorded.isEmpty());
+    EXPECT_GE(database->preparations, 2) << "each copy behind kept ones tries the database again";
+
+    f.history.deleted.insert(f.history.inserted[1].id);
+    database->refusing = false;
+    writer.retryUnsaved();
+    pumpEvents();
+    ASSERT_EQ(database->recorded.size(), 2);
+    EXPECT_EQ(database->recorded[0].text, QStringLiteral("first"));
+    EXPECT_EQ(database->recorded[1].text, QStringLiteral("third"));
+    ASSERT_EQ(f.history.mirrored.size(), 2);
+    EXPECT_EQ(f.history.mirrored[0].first.id, f.history.inserted[0].id) << "the row takes the shown item's identifier";
+    EXPECT_EQ(f.history.mirrored[1].first.id, f.history.inserted[2].id);
+    EXPECT_TRUE(writer.unsaved().isEmpty());
+    EXPECT_EQ(resumed, 1);
+    EXPECT_EQ(writer.unsaved().lostCount(), 0);
+
+    // Writes again as before.
+    f.copyText(QStringLiteral("after"));
+    EXPECT_TRUE(poll(*f.monitor));
+    pumpEvents();
+    EXPECT_EQ(database->recorded.size(), 3);
+    EXPECT_EQ(f.history.inserted.size(), 3);
+}
+
 TEST(ClipboardMonitor, SourceApplicationMayLackAnIdentifierOrBeAbsent)
 {
     Fixture f;
@@ -793,6 +872,41 @@ TEST(ClipboardMonitor, ALargeCopyIsRecordedOffTheGuiThreadAndTheNextCopyAfterIt)
     EXPECT_EQ(f.history.mirrored[0].first.kind, ClipboardContentType::File);
     EXPECT_EQ(f.history.mirrored[1].first.text, QStringLiteral("copied right after"));
     EXPECT_LT(f.history.mirrored[0].second, f.history.mirrored[1].second);
+}
+
+// A large copy whose job finds the database refusing writes for now is kept with the copies the writer keeps, and
+// a copy made while some are kept goes behind them: once the database takes writes, all are written in order.
+TEST(ClipboardMonitor, ALargeCopyTheDatabaseRefusesForNowIsKeptAndWrittenInOrderWithTheOthers)
+{
+    Fixture f;
+    auto database = std::make_shared<FakeDatabase>();
+    database->refusing = true;
+    f.monitor->attachHistoryStore(database);
+    f.monitor->requestMonitoring();
+    pumpEvents();
+    ClipboardCaptureWriter& writer = f.monitor->captureWriter();
+    LogCapture logs(LogCapture::Stderr::Silence);
+
+    f.pasteboard.simulateCopy(manyFiles(3000, "/tmp/refused"));
+    EXPECT_TRUE(settled(f.monitor->checkPasteboard()).result());
+    pumpEvents();
+    ASSERT_EQ(writer.unsaved().count(), 1);
+    ASSERT_EQ(f.history.inserted.size(), 1) << "shown at once";
+    EXPECT_EQ(f.history.inserted[0].lineCount, 3000);
+
+    database->refusing = false;
+    f.clock.advance(1);
+    f.pasteboard.simulateCopy(manyFiles(2000, "/tmp/behind"));
+    EXPECT_TRUE(settled(f.monitor->checkPasteboard()).result());
+    pumpEvents();
+
+    ASSERT_EQ(database->recorded.size(), 2);
+    EXPECT_EQ(database->recorded[0].lineCount, 3000) << "the kept copy first";
+    EXPECT_EQ(database->recorded[1].lineCount, 2000);
+    ASSERT_TRUE(database->richPayloads[0]);
+    const RichSnapshot kept = RichPasteboardPayload::decode(*database->richPayloads[0]);
+    EXPECT_EQ(RichPasteboardPayload::localFiles(kept).size(), 3000) << "its file list kept";
+    EXPECT_TRUE(writer.unsaved().isEmpty());
 }
 
 // A copy offered only as markup nested past the nesting limit is kept as the text before it, the log says so with

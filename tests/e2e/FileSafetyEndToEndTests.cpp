@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 #include <list>
@@ -311,6 +312,95 @@ TEST_F(FileSafetyEndToEnd, TheBootstrapLineSaysSealedWhenTheKeyIsOutOfReach)
     tovanel.terminate();
     EXPECT_TRUE(contentOf(home.databasePath()).size() > 0);
     EXPECT_FALSE(contentOf(home.databasePath()).startsWith("SQLite format 3"));
+}
+
+// The data folder mounted read-only over itself while it lives (a bind mount: only where the test may mount).
+class ReadOnlyMount {
+public:
+    explicit ReadOnlyMount(QString folder)
+        : m_folder(std::move(folder))
+    {
+        m_mounted = run({QStringLiteral("--bind"), m_folder, m_folder});
+        if (m_mounted && !setWritable(false)) {
+            run({QStringLiteral("-u"), m_folder}, QStringLiteral("umount"));
+            m_mounted = false;
+        }
+    }
+    ~ReadOnlyMount()
+    {
+        if (m_mounted)
+            run({m_folder}, QStringLiteral("umount"));
+    }
+    bool mounted() const { return m_mounted; }
+    bool setWritable(bool writable)
+    {
+        return run({QStringLiteral("-o"),
+            writable ? QStringLiteral("remount,rw,bind") : QStringLiteral("remount,ro,bind"), m_folder});
+    }
+
+private:
+    static bool run(const QStringList& arguments, const QString& program = QStringLiteral("mount"))
+    {
+        QProcess process;
+        process.start(program, arguments);
+        return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit
+            && process.exitCode() == 0;
+    }
+
+    QString m_folder;
+    bool m_mounted = false;
+};
+
+// Started on a read-only data folder, the real tovanel shows the history that is there (opened to be read, never a
+// second, empty one in its place), says once why new copies cannot be saved, keeps the copies of the run, and writes
+// them at the first copy once the folder can be written again.
+TEST_F(FileSafetyEndToEnd, OnAReadOnlyDataFolderTheHistoryIsShownAndTheRunsCopiesAreWrittenOnceItCanBe)
+{
+    TovanelHome home;
+    ASSERT_TRUE(seedTexts(home, {QStringLiteral("stored before")}));
+    ReadOnlyMount readOnly(home.dataDirectory());
+    if (!readOnly.mounted()) {
+        GTEST_SKIP() << "the test cannot mount the data folder read-only here";
+    }
+    SourceWindow source(kPermittedName, kPermittedId);
+    TovanelProcess tovanel(home, kPlainDiagnostics);
+    QString why;
+    ASSERT_TRUE(launchUntilCapturing(tovanel, source, &why)) << why.toStdString();
+    EXPECT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("opened to be read")), 0), 0)
+        << tovanel.logText().toStdString();
+    EXPECT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("storage: history rows in \\(1 items\\)")), 0), 0)
+        << tovanel.logText().toStdString();
+    EXPECT_GE(
+        tovanel.waitForLine(
+            QRegularExpression(QStringLiteral("The folder .* is read-only. Your history is shown as it was")), 20000),
+        0)
+        << tovanel.logText().toStdString();
+    EXPECT_EQ(copyVerdict(tovanel,
+                  [&] {
+                      source.offer({{QStringLiteral("UTF8_STRING"), "copied while read-only"}});
+                  }),
+        QStringLiteral("CAPTURED kind=text"));
+    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("the copy is kept until it does")), 20000), 0)
+        << tovanel.logText().toStdString();
+
+    ASSERT_TRUE(readOnly.setWritable(true));
+    EXPECT_EQ(copyVerdict(tovanel,
+                  [&] {
+                      source.offer({{QStringLiteral("UTF8_STRING"), "copied once writable"}});
+                  }),
+        QStringLiteral("CAPTURED kind=text"));
+    EXPECT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("takes new copies again")), 20000), 0)
+        << tovanel.logText().toStdString();
+    ASSERT_TRUE(tovanel.terminate());
+    const std::optional<QList<ClipboardEntry>> history = readHistory(home, nullptr, StoreChoice {true, false});
+    ASSERT_TRUE(history);
+    QStringList texts;
+    for (const ClipboardEntry& entry : *history)
+        texts.append(entry.text);
+    EXPECT_EQ(texts,
+        (QStringList {QStringLiteral("stored before"), QStringLiteral("copied while read-only"),
+            QStringLiteral("copied once writable")}));
+    EXPECT_FALSE(QFileInfo::exists(home.dataDirectory() + QStringLiteral("/history.json")));
 }
 
 } // namespace

@@ -4,9 +4,13 @@
 
 #include "E2eDesktop.h"
 #include "E2eSupport.h"
+#include "E2eTerminal.h"
 #include "platform/linux/JsonFileUserDefaults.h"
 
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -30,6 +34,40 @@ QList<ScreenWord> panelWords(quint64 panel)
     return frame ? readScreenWords(*frame) : QList<ScreenWord>();
 }
 
+// Whether the window manager keeps the window above others (_NET_WM_STATE_ABOVE in its state).
+bool keptAbove(quint64 window)
+{
+    QProcess xprop;
+    xprop.start(
+        QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_WM_STATE")});
+    return xprop.waitForFinished(5000) && xprop.readAllStandardOutput().contains("_NET_WM_STATE_ABOVE");
+}
+
+// Opens the status item's menu with a right click on the icon and chooses the entry showing `word`; false when the
+// menu or the entry did not show, or the menu stayed.
+bool chooseFromTrayMenu(qint64 pid, quint64 icon, const QString& word)
+{
+    const std::optional<QRect> iconFrame = windowGeometry(icon);
+    if (!iconFrame) {
+        return false;
+    }
+    const QList<quint64> before = visibleWindowsOf(pid);
+    clickAt(iconFrame->center(), 3);
+    const std::optional<quint64> menu = waitForNewWindow(pid, before);
+    if (!menu) {
+        return false;
+    }
+    QThread::msleep(300);
+    const std::optional<QRect> menuFrame = windowGeometry(*menu);
+    const std::optional<ScreenWord> entry
+        = menuFrame ? findWord(readScreenWordsShowing(*menuFrame, word), word) : std::nullopt;
+    if (!entry) {
+        return false;
+    }
+    clickAt(entry->box.center(), 1);
+    return waitUntilWindowHidden(pid, *menu);
+}
+
 class PopupHotKeyEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override
@@ -47,6 +85,12 @@ protected:
         return source.started() && tovanel.start()
             && tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 30000) >= 0
             && source.activate();
+    }
+
+    // The same beside a tray host: the status item, then tovanel's one visible window (0 when it did not show).
+    quint64 launchWithStatusItem(TovanelProcess& tovanel, SourceWindow& source)
+    {
+        return launch(tovanel, source) ? waitForFirstWindowOf(tovanel.pid(), 20000) : 0;
     }
 
     TovanelHome home;
@@ -130,6 +174,71 @@ TEST_F(PopupHotKeyEndToEnd, ReopeningSoonKeepsTheQuerySelectedAndAfterEscapeItSt
     EXPECT_TRUE(tovanel.terminate());
 }
 
+// The row chosen before a hide comes back with the query when the popup is shown again a few seconds later, whether
+// the hot key or a click on another window put it away: Return then pastes that row, not the first match.
+TEST_F(PopupHotKeyEndToEnd, ReopeningSoonAfterTheHotKeyOrAClickOutsidePastesTheRowChosenBeforeTheHide)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xterm")).isEmpty()) {
+        GTEST_SKIP() << "needs xterm (scripts/install-deps.sh)";
+    }
+    // Newest first in the list: each query matches three rows, the third being the oldest.
+    ASSERT_TRUE(seedTexts(home,
+        {QStringLiteral("berthing charlie"), QStringLiteral("berthing bravo"), QStringLiteral("berthing alpha"),
+            QStringLiteral("mooring foxtrot"), QStringLiteral("mooring echo"), QStringLiteral("mooring delta")}));
+    QTemporaryDir scratch;
+    Terminal terminal(scratch.filePath(QStringLiteral("xterm.txt")));
+    ASSERT_NE(terminal.window(), 0u) << "the terminal did not start";
+    TovanelProcess tovanel(home, kPlainDiagnostics);
+    ASSERT_TRUE(tovanel.start());
+    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 30000), 0)
+        << tovanel.logText().toStdString();
+
+    const struct {
+        const char* hide;
+        QString query;
+        QByteArray third;
+    } rounds[] = {
+        {"the hot key", QStringLiteral("berthing"), "berthing charlie"},
+        {"a click outside", QStringLiteral("mooring"), "mooring foxtrot"},
+    };
+    for (const auto& round : rounds) {
+        SCOPED_TRACE(round.hide);
+        ASSERT_TRUE(terminal.focus());
+        std::optional<quint64> panel = openPopup(tovanel);
+        ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+        typeText(round.query, kTypeSettleMs);
+        pressKeys(QStringLiteral("Down"), 100);
+        pressKeys(QStringLiteral("Down"), kTypeSettleMs);
+        if (QByteArray(round.hide) == "the hot key") {
+            pressHotKey();
+        } else {
+            const std::optional<QRect> frame = windowGeometry(*panel);
+            const std::optional<QRect> terminalFrame = windowGeometry(terminal.window());
+            ASSERT_TRUE(frame && terminalFrame);
+            // Not where the terminal's focusing click left the pointer: a move to where it is never ends.
+            const QPoint inside = terminalFrame->topLeft() + QPoint(60, 40);
+            ASSERT_FALSE(frame->contains(inside)) << "the panel covers the terminal";
+            clickAt(inside, 1);
+        }
+        ASSERT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel)) << tovanel.logText().toStdString();
+        QThread::msleep(3000);
+
+        panel = openPopup(tovanel);
+        ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+        const int from = static_cast<int>(tovanel.lines().size());
+        pressKeys(QStringLiteral("Return"), 0);
+        ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("sendPaste: posted")), 10000, from), 0)
+            << tovanel.logText().toStdString();
+        EXPECT_TRUE(terminal.waitToReceive(round.third)) << terminal.received().toStdString();
+        ASSERT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel));
+    }
+    const QByteArray received = terminal.received();
+    EXPECT_FALSE(received.contains("berthing alpha")) << received.toStdString();
+    EXPECT_FALSE(received.contains("mooring delta")) << received.toStdString();
+
+    EXPECT_TRUE(tovanel.terminate());
+}
+
 TEST_F(PopupHotKeyEndToEnd, AMovedPanelStoresItsOriginFromTheScreenBottomAndTheNextShowOpensThere)
 {
     home.setDefault(QStringLiteral("showWindowAt"), DefaultsValue(qint64(0))); // where the user left it
@@ -177,34 +286,10 @@ TEST_F(PopupHotKeyEndToEnd, WithKeepOnTopFromTheTrayAClickElsewhereLeavesThePane
     ASSERT_TRUE(tray.waitUntilReady(15000)) << "trayer did not take the tray selection";
     SourceWindow source(QStringLiteral("Editor"), QStringLiteral("org.example.Editor"));
     TovanelProcess tovanel(home, diagnostics);
-    ASSERT_TRUE(launch(tovanel, source)) << tovanel.logText().toStdString();
-
-    // The status item is tovanel's one visible window; its menu turns Keep on Top on.
-    const quint64 icon = waitForFirstWindowOf(tovanel.pid(), 20000);
-    ASSERT_NE(icon, 0u) << "no status item in the tray";
-    const std::optional<QRect> iconFrame = windowGeometry(icon);
-    ASSERT_TRUE(iconFrame);
-    clickAt(iconFrame->center(), 3);
-    std::optional<quint64> menu;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (const quint64 window : visibleWindowsOf(tovanel.pid())) {
-                if (window != icon) {
-                    menu = window;
-                    return true;
-                }
-            }
-            return false;
-        },
-        20000));
-    QThread::msleep(300);
-    const std::optional<QRect> menuFrame = windowGeometry(*menu);
-    ASSERT_TRUE(menuFrame);
-    const QList<ScreenWord> entries = readScreenWordsShowing(*menuFrame, QStringLiteral("Keep"));
-    const std::optional<ScreenWord> keep = findWord(entries, QStringLiteral("Keep"));
-    ASSERT_TRUE(keep) << joinedWords(entries).toStdString();
-    clickAt(keep->box.center(), 1);
-    ASSERT_TRUE(waitUntilWindowHidden(tovanel.pid(), *menu));
+    // The status item's menu turns Keep on Top on.
+    const quint64 icon = launchWithStatusItem(tovanel, source);
+    ASSERT_NE(icon, 0u) << "no status item in the tray\n" << tovanel.logText().toStdString();
+    ASSERT_TRUE(chooseFromTrayMenu(tovanel.pid(), icon, QStringLiteral("Keep")));
     // Turning it on brings the panel up.
     std::optional<quint64> panel;
     ASSERT_TRUE(waitUntil(
@@ -249,6 +334,64 @@ TEST_F(PopupHotKeyEndToEnd, WithKeepOnTopFromTheTrayAClickElsewhereLeavesThePane
     typeText(QStringLiteral("zebra"), kTypeSettleMs);
     const QList<ScreenWord> shown = panelWords(*panel);
     EXPECT_FALSE(findWord(shown, QStringLiteral("zebra")).has_value()) << joinedWords(shown).toStdString();
+
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+// Turning Keep on Top off from the tray while the settings window is open puts the panel under the ordinary rules at
+// once: it is no longer kept above other windows, and a click on another application's window hides it.
+TEST_F(PopupHotKeyEndToEnd, KeepOnTopTurnedOffFromTheTrayWithTheSettingsWindowOpenLetsAClickElsewhereHideThePanel)
+{
+    TrayHost tray;
+    ASSERT_TRUE(tray.waitUntilReady(15000)) << "trayer did not take the tray selection";
+    SourceWindow source(QStringLiteral("Editor"), QStringLiteral("org.example.Editor"));
+    TovanelProcess tovanel(home, diagnostics);
+    const quint64 icon = launchWithStatusItem(tovanel, source);
+    ASSERT_NE(icon, 0u) << "no status item in the tray\n" << tovanel.logText().toStdString();
+    // Out of the way of the centred panel and settings window.
+    xdotool(
+        {QStringLiteral("windowmove"), QString::number(source.window()), QStringLiteral("40"), QStringLiteral("40")});
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const std::optional<QRect> frame = windowGeometry(source.window());
+            return frame && frame->right() < 600;
+        },
+        20000));
+
+    QList<quint64> known {icon};
+    ASSERT_TRUE(chooseFromTrayMenu(tovanel.pid(), icon, QStringLiteral("Settings")));
+    const std::optional<quint64> settings = waitForNewWindow(tovanel.pid(), known);
+    ASSERT_TRUE(settings) << "no settings window";
+    known << *settings;
+    ASSERT_TRUE(chooseFromTrayMenu(tovanel.pid(), icon, QStringLiteral("Keep")));
+    const std::optional<quint64> panel = waitForNewWindow(tovanel.pid(), known);
+    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+    ASSERT_TRUE(waitUntilWindowPlaced(*panel));
+    ASSERT_TRUE(chooseFromTrayMenu(tovanel.pid(), icon, QStringLiteral("Keep")));
+    QThread::msleep(500);
+    ASSERT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*panel)) << "turning Keep on Top off hid the panel";
+    EXPECT_FALSE(keptAbove(*panel)) << "the panel is still kept above other windows";
+
+    const std::optional<QRect> panelFrame = windowGeometry(*panel);
+    const std::optional<QRect> settingsFrame = windowGeometry(*settings);
+    const std::optional<QRect> sourceFrame = windowGeometry(source.window());
+    ASSERT_TRUE(panelFrame && settingsFrame && sourceFrame);
+    std::optional<QPoint> outside;
+    for (int y = sourceFrame->top() + 10; y < sourceFrame->bottom() && !outside; y += 20) {
+        for (int x = sourceFrame->left() + 10; x < sourceFrame->right() && !outside; x += 20) {
+            if (!panelFrame->contains(x, y) && !settingsFrame->contains(x, y)) {
+                outside = QPoint(x, y);
+            }
+        }
+    }
+    const auto text = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+    };
+    ASSERT_TRUE(outside) << "the panel and the settings window cover the source window: panel " << text(*panelFrame)
+                         << ", settings " << text(*settingsFrame) << ", source " << text(*sourceFrame);
+    clickAt(*outside, 1);
+    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel)) << tovanel.logText().toStdString();
+    EXPECT_TRUE(visibleWindowsOf(tovanel.pid()).contains(*settings)) << "the settings window went with the panel";
 
     EXPECT_TRUE(tovanel.terminate());
 }

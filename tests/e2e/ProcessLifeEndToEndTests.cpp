@@ -6,11 +6,15 @@
 #include "E2eSupport.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <list>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tovanel::e2e {
@@ -111,9 +115,12 @@ TEST_F(ProcessLifeEndToEnd, WithAForeignRuntimeFolderASecondStartForTheSameHisto
         0)
         << first.logText().toStdString();
 
-    const QString refusal = QStringLiteral("Another Tovanel is running for the history in %1, and without a private "
-                                           "runtime folder this start cannot reach it; not starting a second one.")
-                                .arg(QDir::toNativeSeparators(home.dataDirectory()));
+    const QString refusal
+        = QStringLiteral("Another Tovanel (process %1) is running for the history in %2, and without a "
+                         "private runtime folder this start cannot reach it; not starting a second "
+                         "one.")
+              .arg(first.pid())
+              .arg(QDir::toNativeSeparators(home.dataDirectory()));
     const QList<QStringList> starts {{}, {QStringLiteral("--toggle")}, {QStringLiteral("--show")},
         {temporary.filePath(QStringLiteral("Tovanel Manual Backup 2025-01-01 10.00.00.tovanelbak"))}};
     for (const QStringList& arguments : starts) {
@@ -129,6 +136,48 @@ TEST_F(ProcessLifeEndToEnd, WithAForeignRuntimeFolderASecondStartForTheSameHisto
     EXPECT_TRUE(first.running());
     ASSERT_TRUE(first.terminate());
     EXPECT_EQ(first.exitCode(), 0) << first.logText().toStdString();
+}
+
+// What lies at the history's lock path is never trusted on its word: a symbolic link to nowhere, an hour old, or a
+// fresh file of garbage leaves a start that runs, captures and stores its copies; the link is removed, not followed.
+TEST_F(ProcessLifeEndToEnd, ALockPathHoldingALinkToNowhereOrGarbageLeavesARunningTovanelThatStoresCopies)
+{
+    const struct {
+        const char* name;
+        bool link;
+    } plants[] = {{"a dangling symbolic link an hour old", true}, {"a fresh file of garbage", false}};
+    for (const auto& plant : plants) {
+        SCOPED_TRACE(plant.name);
+        TovanelHome home;
+        ASSERT_TRUE(QDir().mkpath(home.dataDirectory()));
+        const QString lock = home.dataDirectory() + QStringLiteral("/instance.lock");
+        const QString nowhere = home.dataDirectory() + QStringLiteral("/gone/instance.lock");
+        if (plant.link) {
+            ASSERT_TRUE(QFile::link(nowhere, lock));
+            const struct timespec anHourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(lock).constData(), anHourAgo, AT_SYMLINK_NOFOLLOW), 0);
+        } else {
+            QFile garbage(lock);
+            ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+            garbage.write("\x7f\x01 nothing a lock would say \n\xff\xfe");
+        }
+        SourceWindow source(kPermittedName, kPermittedId);
+        TovanelProcess tovanel(home, kPlainDiagnostics);
+        QString why;
+        ASSERT_TRUE(launchUntilCapturing(tovanel, source, &why)) << why.toStdString();
+        const QString text = QStringLiteral("stored past %1").arg(QLatin1String(plant.name));
+        ASSERT_EQ(copyVerdict(tovanel,
+                      [&] {
+                          source.offer({{QStringLiteral("UTF8_STRING"), text.toUtf8()}});
+                      }),
+            QStringLiteral("CAPTURED kind=text"))
+            << tovanel.logText().toStdString();
+        EXPECT_TRUE(waitUntil([&] { return historyHas(home, text); }, 20000)) << tovanel.logText().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(nowhere)) << "the link was followed";
+        EXPECT_FALSE(QFileInfo(lock).isSymLink());
+        ASSERT_TRUE(tovanel.terminate());
+        EXPECT_EQ(tovanel.exitCode(), 0) << tovanel.logText().toStdString();
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/linux/ProcessLock.h"
 #include "platform/linux/UnixMessageServer.h"
 
 #include <QCryptographicHash>
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QThread>
 
 namespace tovanel {
@@ -22,12 +22,6 @@ const log::Logger& logger()
 {
     static const log::Logger instance(QStringLiteral("app"));
     return instance;
-}
-
-// QLockFile makes its file as the umask allows; like every file of Tovanel's, it is the user's alone.
-void makeOwnersAlone(const QString& path)
-{
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 const QByteArray kToggleLine = "--toggle";
@@ -128,34 +122,35 @@ SingleInstance::Received SingleInstance::parse(const QByteArray& message)
 SingleInstance::Role SingleInstance::claim(const QStringList& paths, std::optional<Command> command)
 {
     const QByteArray outgoing = message(paths, command);
+    const auto refused = [this, &outgoing] {
+        m_historyLock.reset();
+        m_historyFolderLock.reset();
+        return m_basePath.isEmpty() ? Role::unanswered : forwardWithPatience(outgoing);
+    };
     // The history's own lock comes first: the runtime folder may be refused (or differ between two starts), and the
-    // history must never have two writers. A lock left by a process that is gone is taken over; a live holder keeps
-    // it whatever its age. One that cannot be made at all (a read-only data folder) leaves the runtime folder's lock
-    // to decide, as before.
-    if (!m_historyLockPath.isEmpty()) {
-        m_historyLock = std::make_unique<QLockFile>(m_historyLockPath);
-        if (!m_historyLock->tryLock(0)) {
-            const QLockFile::LockError error = m_historyLock->error();
-            m_historyLock.reset();
-            if (error == QLockFile::LockFailedError)
-                return m_basePath.isEmpty() ? Role::unanswered : forwardWithPatience(outgoing);
-            logger().failed(QStringLiteral("single instance: locking \"%1\"").arg(m_historyLockPath),
-                error == QLockFile::PermissionError ? QStringLiteral("permission denied")
-                                                    : QStringLiteral("unknown error"));
-        } else {
-            makeOwnersAlone(m_historyLockPath);
-        }
-    }
+    // history must never have two writers.
+    if (!m_historyLockPath.isEmpty() && !claimHistory())
+        return refused();
     if (m_basePath.isEmpty())
         return Role::unavailable;
     // The lock decides who listens, so two starts at the same moment cannot both listen (an older Tovanel, which
     // holds only this one, included).
-    m_lock = std::make_unique<QLockFile>(m_basePath + QStringLiteral(".lock"));
-    if (!m_lock->tryLock(0)) {
+    m_lock = std::make_unique<ProcessLock>(m_basePath + QStringLiteral(".lock"), ProcessLock::Kind::file);
+    switch (m_lock->tryHold()) {
+    case ProcessLock::Outcome::held:
+        break;
+    case ProcessLock::Outcome::busy:
+        m_holder = describedHolder(*m_lock);
         m_lock.reset();
-        return forwardWithPatience(outgoing);
+        return refused();
+    case ProcessLock::Outcome::unavailable:
+        logger().failed(QStringLiteral("single instance: locking \"%1\"").arg(m_lock->path()), m_lock->failure());
+        m_lock.reset();
+        // Without the history's lock nothing else tells two starts apart: ask whoever may listen.
+        if (!m_historyLock && !m_historyFolderLock)
+            return refused();
+        return Role::unavailable;
     }
-    makeOwnersAlone(m_basePath + QStringLiteral(".lock"));
     // Nobody else holds the lock: a socket file still there was left by a run that ended abruptly.
     UnixMessageServer::removeSocketFile(m_basePath);
     m_server = new UnixMessageServer(maxMessageBytes, this);
@@ -176,6 +171,72 @@ SingleInstance::Role SingleInstance::claim(const QStringList& paths, std::option
             Q_EMIT startedAgain();
     });
     return Role::primary;
+}
+
+std::optional<ProcessLock::Holder> SingleInstance::describedHolder(const ProcessLock& lock)
+{
+    std::optional<ProcessLock::Holder> holder = lock.holder();
+    logger().notice(holder
+            ? QStringLiteral("single instance: \"%1\" is held by process %2 (%3, user %4)")
+                  .arg(lock.path())
+                  .arg(holder->pid)
+                  .arg(holder->name)
+                  .arg(holder->uid)
+            : QStringLiteral("single instance: \"%1\" is held by a process the system does not name").arg(lock.path()));
+    return holder;
+}
+
+bool SingleInstance::claimHistory()
+{
+    // The history's folder is locked through a descriptor of its own, which needs no room on its disk and works on a
+    // read-only one: two starts for one history meet there even where the lock file cannot be made. Only a start of
+    // this program takes it; a lock of any other process on the folder says nothing about Tovanel.
+    const QString folder = QFileInfo(m_historyLockPath).absolutePath();
+    m_historyFolderLock = std::make_unique<ProcessLock>(folder, ProcessLock::Kind::folder);
+    switch (m_historyFolderLock->tryHold()) {
+    case ProcessLock::Outcome::held:
+        break;
+    case ProcessLock::Outcome::busy: {
+        const std::optional<ProcessLock::Holder> holder = describedHolder(*m_historyFolderLock);
+        m_historyFolderLock.reset();
+        if (!holder || holder->sameProgramOfThisUser) {
+            m_holder = holder;
+            return false;
+        }
+        break;
+    }
+    case ProcessLock::Outcome::unavailable:
+        logger().notice(QStringLiteral("single instance: the folder \"%1\" takes no lock (%2); its lock file decides")
+                            .arg(folder, m_historyFolderLock->failure()));
+        m_historyFolderLock.reset();
+        break;
+    }
+    // The lock file, which older starts hold as well. It is never trusted on what it says: a file no live process
+    // locks is taken over whatever it holds, and one locked by a process that is not this program of this user is
+    // replaced. One that cannot be made at all (a read-only data folder without one, a full disk) leaves the folder's
+    // lock and the runtime folder's to decide.
+    m_historyLock = std::make_unique<ProcessLock>(m_historyLockPath, ProcessLock::Kind::file);
+    ProcessLock::Outcome outcome = m_historyLock->tryHold();
+    if (outcome == ProcessLock::Outcome::busy) {
+        const std::optional<ProcessLock::Holder> holder = describedHolder(*m_historyLock);
+        if (!holder || holder->sameProgramOfThisUser) {
+            m_holder = holder;
+            return false;
+        }
+        logger().notice(QStringLiteral("single instance: replacing the lock of process %1, no Tovanel of this user")
+                            .arg(holder->pid));
+        outcome = m_historyLock->replace();
+        if (outcome == ProcessLock::Outcome::busy) {
+            m_holder = describedHolder(*m_historyLock);
+            return false;
+        }
+    }
+    if (outcome == ProcessLock::Outcome::unavailable) {
+        logger().failed(
+            QStringLiteral("single instance: locking \"%1\"").arg(m_historyLockPath), m_historyLock->failure());
+        m_historyLock.reset();
+    }
+    return true;
 }
 
 SingleInstance::Role SingleInstance::forwardWithPatience(const QByteArray& message) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/linux/ProcessLock.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -7,19 +9,17 @@
 #include <memory>
 #include <optional>
 
-class QLockFile;
-
 namespace tovanel {
 
 class UnixMessageServer;
 
-// One running Tovanel per history. The first start holds a lock in the data directory for its whole life, whatever
-// the runtime folder, and a lock file and a local socket in the private runtime folder, named after the data
-// directory; a later start for the same data directory hands its
-// file arguments (absolute paths, one a line) and its command (`--toggle` or `--show`, a line of its own) to the
-// running one and exits. The running one raises `filesReceived` and `commandReceived` with them, or `startedAgain`
-// when a later start brought neither. The commands are what a desktop's own keyboard settings bind where no other road
-// brings the hot key's presses to us. Main thread only.
+// One running Tovanel per history. The first start holds a lock on the data directory and on its lock file for its
+// whole life, whatever the runtime folder, and a lock file and a local socket in the private runtime folder, named
+// after the data directory (see ProcessLock: a lock is a flock, never the file's word); a later start for the same data
+// directory hands its file arguments (absolute paths, one a line) and its command (`--toggle` or `--show`, a line of
+// its own) to the running one and exits. The running one raises `filesReceived` and `commandReceived` with them, or
+// `startedAgain` when a later start brought neither. The commands are what a desktop's own keyboard settings bind where
+// no other road brings the hot key's presses to us. Main thread only.
 class SingleInstance final : public QObject {
     Q_OBJECT
 
@@ -61,6 +61,11 @@ public:
 
     // Whether a runtime folder names a socket through which a later start can reach the running one.
     bool reachable() const { return !m_basePath.isEmpty(); }
+    // After `unanswered`: the process that holds the lock, when the system names it.
+    std::optional<qint64> holderProcess() const
+    {
+        return m_holder ? std::optional<qint64>(m_holder->pid) : std::nullopt;
+    }
 
     // File arguments as absolute paths, options (starting with "-") left out.
     static QStringList fileArguments(const QStringList& arguments);
@@ -83,6 +88,10 @@ Q_SIGNALS:
     void startedAgain();
 
 private:
+    // Takes the history's locks; false when a start of this program holds them.
+    bool claimHistory();
+    // The holder of a lock found busy, as the log records it.
+    static std::optional<ProcessLock::Holder> describedHolder(const ProcessLock& lock);
     bool forward(const QByteArray& message) const;
     // Hands the message to the running one, waiting up to the patience: forwarded, or unanswered.
     Role forwardWithPatience(const QByteArray& message) const;
@@ -90,8 +99,10 @@ private:
     QString m_basePath;
     QString m_historyLockPath;
     int m_patienceMs;
-    std::unique_ptr<QLockFile> m_historyLock;
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<ProcessLock> m_historyFolderLock;
+    std::unique_ptr<ProcessLock> m_historyLock;
+    std::unique_ptr<ProcessLock> m_lock;
+    std::optional<ProcessLock::Holder> m_holder;
     UnixMessageServer* m_server = nullptr;
 };
 

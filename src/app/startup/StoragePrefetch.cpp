@@ -12,6 +12,7 @@
 #include "storage/StorageKeys.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPromise>
 
 #include <mutex>
@@ -38,6 +39,23 @@ OpenedDatabase openAndMigrate(const QString& dataDirectory, const std::optional<
     StorageResult<SQLiteHistoryStore::OpenResult> opened
         = SQLiteHistoryStore::open(StoragePaths::databasePath(), blobs, atRestKey, dbFileKey, true);
     if (!opened) {
+        // A history that is there but cannot be opened for writing (its folder read-only, its disk full) is shown
+        // all the same, opened to be read: never a second, empty history in its place.
+        if (QFileInfo::exists(StoragePaths::databasePath())) {
+            StorageResult<std::shared_ptr<SQLiteHistoryStore>> reading
+                = SQLiteHistoryStore::openToRead(StoragePaths::databasePath(), blobs, atRestKey, dbFileKey);
+            if (reading) {
+                storageLog().error(
+                    QStringLiteral("storage: the history database cannot be opened for writing (%1); opened to be "
+                                   "read, new copies wait until it can be written")
+                        .arg(opened.error().description()));
+                result.store = std::move(reading).value();
+                result.writeRefusal = opened.error();
+                return result;
+            }
+            storageLog().failed(
+                QStringLiteral("storage: opening the history database to read"), reading.error().description());
+        }
         result.failure = opened.error().description();
         return result;
     }

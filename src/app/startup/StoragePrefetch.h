@@ -28,6 +28,9 @@ struct OpenedDatabase {
     bool lost = false; // the database file was missing or empty beside blob files of a history
     std::optional<QString> failure;
     bool failureLogged = false; // the migration step writes the fallback line itself
+    // The history is there but could not be opened for writing: it is open to be read (the store refuses writes),
+    // and this says why the open for writing failed.
+    std::optional<StorageError> writeRefusal;
 };
 
 OpenedDatabase openAndMigrate(const QString& dataDirectory, const std::optional<QByteArray>& atRestKey,

@@ -17,6 +17,7 @@
 #include "platform/Diagnostics.h"
 #include "platform/HeapRelease.h"
 #include "platform/Log.h"
+#include "platform/Paths.h"
 #include "popup/model/list/RowLineCache.h"
 #include "settings/AppSettings.h"
 #include "storage/BlobStore.h"
@@ -346,6 +347,21 @@ void StorageStartup::adoptOpenedDatabase(
     OpenedDatabase opened, std::optional<LaunchRowsFuture> rows, std::function<void()> done)
 {
     if (opened.failure) {
+        if (QFile::exists(StoragePaths::databasePath()) && !opened.failureLogged) {
+            // A history that is there but opens neither to write nor to read: this run's copies go to a history of
+            // their own beside it, which the user must hear of.
+            log::console(QStringLiteral("The history database in %1 could not be opened (%2); this run's copies are "
+                                        "kept apart from it, and it is left as it is.")
+                             .arg(m_dataDirectory, *opened.failure));
+            //: Title of the notification shown when the history database cannot be opened at all
+            const QString title = tr("Tovanel can’t open its history");
+            //: Body of the notification shown when the history database cannot be opened at all; %1 is the data folder
+            const QString body = tr("The history in %1 could not be opened. Copies made now are kept apart from it, "
+                                    "and it is left as it is.")
+                                     .arg(paths::displayPath(m_dataDirectory));
+            if (m_steps.notify)
+                m_steps.notify(title, body);
+        }
         if (opened.failureLogged) {
             m_historyAuthoritative = false;
             useJSONStore(false, std::move(done));
@@ -355,6 +371,10 @@ void StorageStartup::adoptOpenedDatabase(
         return;
     }
     m_database = std::move(opened.store);
+    m_writeRefusal = std::move(opened.writeRefusal);
+    // Read without its write-ahead log, perhaps: its rows do not name every item for the collections' clean-up.
+    if (m_writeRefusal)
+        m_historyAuthoritative = false;
     // Small thumbnails of history items come from the rows' stored previews of whichever database is attached.
     ImageCache::shared().setThumbnailDataProvider(std::make_shared<DatabaseThumbnailProvider>(
         [self = QPointer<StorageStartup>(this)] { return self ? self->m_database : nullptr; }));
@@ -388,6 +408,12 @@ void StorageStartup::adoptOpenedDatabase(
             adoptLaunchRows(std::move(*read));
     });
 
+    if (m_writeRefusal) {
+        // Opened to be read: nothing is cleaned, swept or sealed (the rows read may lack what the write-ahead log
+        // holds, and the files they do not name may be its rows'); a later launch that can write does it.
+        done();
+        return;
+    }
     // The clean-up of migrated JSON files reads the database and the disk: off the main thread, and nothing of the
     // start-up waits for it: its read of the database meets the read of a large history's rows, which hold the pool's
     // threads and the database's readers, and held up the end of the start-up.
@@ -424,7 +450,7 @@ void StorageStartup::adoptLaunchRows(StorageResult<LaunchRows> read)
     // The orphan sweep is skipped after a corrupt file was set aside (its blobs must survive) and while
     // "history.json" lies beside the database (its blobs may not be migrated yet). It starts before what waited for
     // the rows runs: the sealing pass, among those, follows it.
-    if (!m_databaseSetAside && !QFile::exists(StoragePaths::historyPath()))
+    if (!m_databaseSetAside && !m_writeRefusal && !QFile::exists(StoragePaths::historyPath()))
         sweepOrphanBlobs(std::move(named));
     m_store->adoptLoadedHistory(std::move(rows.history));
 }

@@ -88,6 +88,8 @@ public:
     const QString& dataDirectory() const { return m_dataDirectory; }
     bool storageReady() const { return m_storageReady; }
     bool usingSQLite() const { return m_database != nullptr; }
+    // Why the history database could not be opened for writing, when the start-up opened it to be read.
+    const std::optional<StorageError>& writeRefusal() const { return m_writeRefusal; }
     bool historyInMemoryOnly() const { return m_historyInMemoryOnly; }
     // Whether the collections loaded, so a wipe at a screen lock knows which items to keep.
     bool lockWipeKeepsReady() const { return m_lockWipeKeepsReady; }
@@ -150,6 +152,7 @@ private:
     QString m_keyStoreProblem;
     std::shared_ptr<HistoryPersistence> m_persistence;
     std::shared_ptr<SQLiteHistoryStore> m_database;
+    std::optional<StorageError> m_writeRefusal;
     std::shared_ptr<CollectionsPersistence> m_collectionsPersistence;
     std::unique_ptr<CollectionStore> m_collections;
     std::shared_ptr<ContextsPersistence> m_contextsPersistence;

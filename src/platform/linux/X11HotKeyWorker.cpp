@@ -239,15 +239,18 @@ void X11HotKeyWorker::setKeysWindow(unsigned long window)
     if (window == m_keysWindow) {
         return;
     }
-    {
-        // Our own selection on the window, beside its owner's: the owner's own events are untouched.
+    // Our own selection on the window, beside its owner's: the owner's own events are untouched.
+    if (m_keysWindow != 0) {
+        // At a quit the window is destroyed before the hot keys stop: there is nothing left to stop following.
         X11ErrorTrap trap(m_display);
-        if (m_keysWindow != 0) {
-            XSelectInput(m_display, m_keysWindow, NoEventMask);
+        XSelectInput(m_display, m_keysWindow, NoEventMask);
+        if (trap.failed()) {
+            logger().debug(QStringLiteral("the former keys window is gone"));
         }
-        if (window != 0) {
-            XSelectInput(m_display, window, FocusChangeMask);
-        }
+    }
+    if (window != 0) {
+        X11ErrorTrap trap(m_display);
+        XSelectInput(m_display, window, FocusChangeMask);
         if (trap.failed()) {
             logger().error(QStringLiteral("the keys window's focus cannot be followed"));
         }

@@ -10,7 +10,9 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <cerrno>
+#include <chrono>
 #include <signal.h>
+#include <vector>
 
 namespace tovanel {
 
@@ -25,8 +27,21 @@ public:
         m_pid = XInternAtom(display, "_NET_WM_PID", False);
     }
     void handleEvent(XEvent&) override { }
-    std::optional<X11Connection::Clock::time_point> nextDeadline() const override { return std::nullopt; }
-    void handleDeadline(X11Connection::Clock::time_point) override { }
+    std::optional<X11Connection::Clock::time_point> nextDeadline() const override
+    {
+        return m_keptAbove.empty() ? std::nullopt : std::optional(m_nextKeptAboveTry);
+    }
+    void handleDeadline(X11Connection::Clock::time_point now) override
+    {
+        for (auto it = m_keptAbove.begin(); it != m_keptAbove.end();) {
+            if (requestKeptAbove(it->window, it->above) || now >= it->until) {
+                it = m_keptAbove.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        m_nextKeptAboveTry = now + kKeptAboveRetry;
+    }
     void stopping() override { }
 
     bool exists(Window window)
@@ -112,9 +127,30 @@ public:
         trap.failed();
     }
 
+    // A window the toolkit is still mapping is not yet the window manager's, which ignores requests about it (and
+    // the toolkit asks for the state its flags say as it maps it): the request waits until the window is viewable.
     void setKeptAbove(Window window, bool above)
     {
+        std::erase_if(m_keptAbove, [window](const PendingKeptAbove& pending) { return pending.window == window; });
+        if (requestKeptAbove(window, above)) {
+            return;
+        }
+        const auto now = X11Connection::Clock::now();
+        m_keptAbove.push_back({window, above, now + kKeptAboveWait});
+        m_nextKeptAboveTry = now + kKeptAboveRetry;
+    }
+
+    // Sends the request when the window is viewable; false when it is not (yet).
+    bool requestKeptAbove(Window window, bool above)
+    {
         X11ErrorTrap trap(m_display);
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(m_display, window, &attributes) == 0 || trap.failed()) {
+            return true; // gone: nothing to ask for
+        }
+        if (attributes.map_state != IsViewable) {
+            return false;
+        }
         XEvent event {};
         event.xclient.type = ClientMessage;
         event.xclient.window = window;
@@ -127,6 +163,7 @@ public:
             m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
         XFlush(m_display);
         trap.failed();
+        return true;
     }
 
     void mapAgain(Window window)
@@ -140,6 +177,17 @@ public:
     }
 
 private:
+    struct PendingKeptAbove {
+        Window window = 0;
+        bool above = false;
+        X11Connection::Clock::time_point until;
+    };
+    static constexpr std::chrono::milliseconds kKeptAboveRetry {20};
+    // A window not viewable by then is not being mapped: it gets its state at its own next mapping.
+    static constexpr std::chrono::milliseconds kKeptAboveWait {2000};
+
+    std::vector<PendingKeptAbove> m_keptAbove;
+    X11Connection::Clock::time_point m_nextKeptAboveTry;
     Display* m_display = nullptr;
     Window m_root = 0;
     Atom m_activeWindow = 0;

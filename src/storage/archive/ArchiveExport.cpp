@@ -84,16 +84,23 @@ StorageResult<void> ArchiveExport::run(const ExportFilter& filter, const QMap<QS
         return workspace.error();
     }
     const ArchiveWorkspace& work = workspace.value();
+    // The working files lie in a folder of their own in the runtime folder: a disk found full there is told by the
+    // runtime folder's name, and a database write that found no room by the same.
+    const QString workFolder = QFileInfo(QFileInfo(work.path()).absolutePath()).absolutePath();
+    const auto inWork = [&workFolder](const StorageError& error) {
+        return error.code == StorageError::Code::DiskFull ? StorageError::diskFull(workFolder)
+                                                          : error.whenDiskFull(workFolder);
+    };
     const QString snapshot = work.file(QStringLiteral("snapshot.sqlite"));
     if (auto created = ArchiveWorkspace::createPrivateFile(snapshot); !created) {
-        return created;
+        return inWork(created.error());
     }
 
     const bool metadataOnly = filter.mode == ExportFilter::Mode::MetadataOnly;
     auto prepared
         = ExportSnapshot::write(m_store.database().pool(), snapshot, filter, metadataOnly, m_store.atRestKey());
     if (!prepared) {
-        return prepared.error();
+        return inWork(prepared.error());
     }
     ArchiveWorkspace::restrict(snapshot);
     reached("snapshot");
@@ -105,19 +112,19 @@ StorageResult<void> ArchiveExport::run(const ExportFilter& filter, const QMap<QS
     // reads its head, the snapshot and the body in turn.
     auto snapshotSum = archive::fileDigest(QStringLiteral("snapshot.sqlite"), snapshot);
     if (!snapshotSum) {
-        return snapshotSum.error();
+        return inWork(snapshotSum.error());
     }
     QMap<QString, QString> checksums;
     checksums.insert(QStringLiteral("snapshot.sqlite"), snapshotSum.value().hex);
     const QString bodyPath = work.file(QStringLiteral("body.bin"));
     if (auto created = ArchiveWorkspace::createPrivateFile(bodyPath); !created) {
-        return created;
+        return inWork(created.error());
     }
     qint64 bodyEntryCount = 1;
     {
         QFile body(bodyPath);
         if (!body.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            return archive::fileError(body, "cannot create");
+            return inWork(archive::fileError(body, "cannot create"));
         }
         ArchiveWorkspace::restrict(bodyPath);
         const BlobStore& blobs = m_store.blobStore();
@@ -147,7 +154,7 @@ StorageResult<void> ArchiveExport::run(const ExportFilter& filter, const QMap<QS
             const QString name = QStringLiteral("blobs/") + reference.name;
             auto sum = archive::appendDataEntry(name, *data, body);
             if (!sum) {
-                return sum.error();
+                return inWork(sum.error());
             }
             checksums.insert(name, sum.value());
             ++bodyEntryCount;
@@ -158,17 +165,17 @@ StorageResult<void> ArchiveExport::run(const ExportFilter& filter, const QMap<QS
         for (auto it = sidecars.cbegin(); it != sidecars.cend(); ++it) { // QMap: ascending names
             auto sum = archive::appendDataEntry(it.key(), it.value(), body);
             if (!sum) {
-                return sum.error();
+                return inWork(sum.error());
             }
             checksums.insert(it.key(), sum.value());
         }
         bodyEntryCount += sidecars.size();
         if (!body.flush()) {
-            return archive::fileError(body, "cannot write");
+            return inWork(archive::fileError(body, "cannot write"));
         }
         body.close();
         if (body.error() != QFileDevice::NoError) {
-            return archive::fileError(body, "cannot close");
+            return inWork(archive::fileError(body, "cannot close"));
         }
     }
     reached("body");

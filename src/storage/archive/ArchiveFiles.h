@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include <cstdint>
@@ -13,9 +14,13 @@
 
 namespace tovanel::archive {
 
-// A failure of the file system, reported with what the file layer said.
+// A failure of the file system, reported with what the file layer said; a write the disk had no room for as the disk
+// of the file's folder being full (the file layer reports no other failure of a write as a lack of resources).
 inline StorageError fileError(const QFile& file, const char* operation)
 {
+    if (file.error() == QFileDevice::ResourceError) {
+        return StorageError::diskFull(QFileInfo(file.fileName()).absolutePath());
+    }
     return StorageError::importFailed(
         QStringLiteral("%1 %2: %3").arg(QLatin1String(operation), file.fileName(), file.errorString()));
 }

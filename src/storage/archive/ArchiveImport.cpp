@@ -234,7 +234,12 @@ StorageResult<ImportCoreResult> ArchiveImport::restore(const QString& archivePat
     snapshot.reset();
     if (!written) {
         removeStagedBlobs(staging.stagedBlobNames);
-        return written.error();
+        // A database write that found no room was the history's; a working file's, the runtime folder's.
+        const QString dataFolder = QFileInfo(m_store.databasePath()).absolutePath();
+        const StorageError& error = written.error();
+        if (error.code == StorageError::Code::DiskFull && error.text.startsWith(workspace.value().path()))
+            return StorageError::diskFull(QFileInfo(QFileInfo(workspace.value().path()).absolutePath()).absolutePath());
+        return error.whenDiskFull(dataFolder);
     }
 
     // Committed: the staged files are referenced by rows now, or ordinary orphans for the sweep. A replace left only

@@ -86,6 +86,9 @@ StorageResult<void> ArchiveStaging::stageBlob(archive::ContainerReader& reader, 
         auto written = m_blobs.write(std::move(data), name);
         data = QByteArray();
         if (!written) {
+            if (written.error().diskFull) {
+                return StorageError::diskFull(m_blobs.directory());
+            }
             return StorageError::importFailed(QStringLiteral("couldn't stage blob ") + entryName + QStringLiteral(": ")
                 + written.error().description);
         }

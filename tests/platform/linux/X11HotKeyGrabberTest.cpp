@@ -7,6 +7,7 @@
 #include "platform/linux/X11ErrorTrap.h"
 #include "platform/linux/X11HotKeyGrabber.h"
 #include "platform/linux/X11HotKeyWorker.h"
+#include "platform/testing/LogCapture.h"
 
 #include <QProcess>
 
@@ -452,6 +453,21 @@ TEST_F(X11HotKeyGrabberTest, HeldKeysGoOnWhereTheKeyboardIsWhenNoWindowTakesThem
         behind, "a", [] {}, popup);
     EXPECT_TRUE(waitUntil([&] { return popup.typed() == QStringLiteral("ea"); })) << popup.typed().toStdString();
     EXPECT_EQ(behind.typed(), QStringLiteral("zbr"));
+}
+
+// At a quit the popup's window is destroyed before the hot keys stop: no longer following it is no error.
+TEST_F(X11HotKeyGrabberTest, AKeysWindowDestroyedBeforeTheHotKeysStopIsNoError)
+{
+    tovanel::testing::LogCapture logs;
+    {
+        TypingWindow popup;
+        GlobalHotKey::setKeysWindow(popup.window());
+        pumpFor(200); // the hot keys' own connection follows it
+    }
+    GlobalHotKey::installGrabber(nullptr);
+    grabber.reset();
+    EXPECT_TRUE(logs.recordsAtLeast(log::Level::Error).isEmpty())
+        << logs.messages(QStringLiteral("hotkey")).join(u'\n').toStdString();
 }
 
 } // namespace

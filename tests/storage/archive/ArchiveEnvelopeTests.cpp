@@ -2,6 +2,7 @@
 #include "storage/archive/ArchiveEnvelope.h"
 #include "storage/archive/ContainerParts.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -165,6 +166,21 @@ TEST_F(ArchiveEnvelopeTest, SealsAContainerHandedOverInParts)
     ASSERT_TRUE(shorterSealed.appendFile(path("first"), first.size() + 1));
     EXPECT_EQ(writeArchive(shorterSealed, path("short.tovanelbak"), ArchiveKey::fromRecoveryKey(m_rawKey)).error(),
         StorageError::importFailed(QStringLiteral("secretstream push failed")));
+}
+
+// A disk with no room left (the kernel's full device stands in for one) is told as such, naming the folder written to.
+TEST_F(ArchiveEnvelopeTest, AWriteThatFindsTheDiskFullSaysSoNamingItsFolder)
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full"))) {
+        GTEST_SKIP() << "no /dev/full";
+    }
+    ASSERT_TRUE(writeBytes(path("container.bin"), QByteArray(200000, 'c')));
+    for (const ArchiveKey& key : {ArchiveKey::none(), ArchiveKey::fromRecoveryKey(m_rawKey)}) {
+        auto written = writeArchive(path("container.bin"), QStringLiteral("/dev/full"), key);
+        ASSERT_FALSE(written.ok());
+        EXPECT_EQ(written.error(), StorageError::diskFull(QStringLiteral("/dev")))
+            << written.error().description().toStdString();
+    }
 }
 
 TEST_F(ArchiveEnvelopeTest, AuthenticatedHeaderAndBody)

@@ -55,6 +55,7 @@ FooterBar::FooterBar(AppSettings& settings, MarksModel* marks, std::function<int
     connect(&settings, &AppSettings::popupBindingsChanged, this, &FooterBar::refresh);
     connect(&settings, &AppSettings::enterCopiesInsteadOfPastesChanged, this, &FooterBar::refresh);
     connect(&settings, &AppSettings::historyInMemoryOnlyChanged, this, &FooterBar::refresh);
+    connect(&settings, &AppSettings::historyWritesRefusedChanged, this, &FooterBar::refresh);
     if (marks != nullptr) {
         connect(marks, &MarksModel::hasMarksChanged, this, &FooterBar::refresh);
         connect(marks, &MarksModel::markedIDsChanged, this, &FooterBar::refresh);
@@ -78,10 +79,13 @@ void FooterBar::refresh()
         m_inputs.visibleCount, m_inputs.historyCount);
     // Only the marked count carries the identifier.
     m_counterView->setObjectName(m_counter.marked ? QStringLiteral("footer.selectedCount") : QString());
-    m_memoryNote = footerMemoryNote(m_settings.historyInMemoryOnly(), m_inputs.historyCount);
+    m_memoryNote
+        = footerMemoryNote(m_settings.historyInMemoryOnly(), m_settings.historyWritesRefused(), m_inputs.historyCount);
     m_counterView->setAccessibleName(
         m_memoryNote ? m_counter.text + QStringLiteral(", ") + *m_memoryNote : m_counter.text);
-    m_counterHint->setText(m_memoryNote ? historyInMemoryOnlyText() : QString());
+    m_counterHint->setText(m_memoryNote
+            ? footerMemoryHint(m_settings.historyInMemoryOnly(), m_settings.historyWritesRefused())
+            : QString());
     // Drawn views let the pointer through; the note takes it so that its hint can show.
     m_counterView->setAttribute(Qt::WA_TransparentForMouseEvents, !m_memoryNote);
     m_counterView->invalidate();

@@ -1,6 +1,7 @@
 #include "popup/views/header/FooterTexts.h"
 
 #include "core/keys/KeyDisplay.h"
+#include "popup/model/list/ListEmptyState.h"
 #include "popup/views/header/FilterBarLabels.h"
 #include "popup/views/rows/SpokenLabels.h"
 
@@ -48,12 +49,48 @@ FooterCounter footerCounter(bool hasMarks, const std::function<int()>& liveMarke
     return {QCoreApplication::translate("Footer", "%n items", nullptr, items), false};
 }
 
-std::optional<QString> footerMemoryNote(bool historyInMemoryOnly, qint64 historyCount)
+std::optional<QString> footerMemoryNote(bool historyInMemoryOnly, HistoryWritesRefused refused, qint64 historyCount)
 {
+    switch (refused) {
+    case HistoryWritesRefused::folderReadOnly:
+        //: Footer: after the item count while the data folder is read-only: new copies are not saved for now
+        return QCoreApplication::translate("Footer", "not saved: read-only folder");
+    case HistoryWritesRefused::diskFull:
+        //: Footer: after the item count while the disk is full: new copies are not saved for now
+        return QCoreApplication::translate("Footer", "not saved: disk full");
+    case HistoryWritesRefused::other:
+        //: Footer: after the item count while the history cannot be written: new copies are not saved for now
+        return QCoreApplication::translate("Footer", "new copies not saved");
+    case HistoryWritesRefused::none:
+        break;
+    }
     if (!historyInMemoryOnly || historyCount <= 0)
         return std::nullopt;
     //: Footer: after the item count while the keyring gave no keys: this run's history is lost at quit
     return QCoreApplication::translate("Footer", "not saved");
+}
+
+QString footerMemoryHint(bool historyInMemoryOnly, HistoryWritesRefused refused)
+{
+    switch (refused) {
+    case HistoryWritesRefused::folderReadOnly:
+        //: Footer note's hint while Tovanel's data folder is read-only
+        return QCoreApplication::translate("Footer",
+            "Tovanel’s data folder is read-only. New copies are kept until it can be written, and are lost if "
+            "Tovanel quits first.");
+    case HistoryWritesRefused::diskFull:
+        //: Footer note's hint while the disk holding Tovanel's data folder is full
+        return QCoreApplication::translate("Footer",
+            "The disk holding Tovanel’s data folder is full. New copies are kept until there is room, and are lost "
+            "if Tovanel quits first.");
+    case HistoryWritesRefused::other:
+        //: Footer note's hint while Tovanel's history cannot be written for another reason
+        return QCoreApplication::translate("Footer",
+            "Tovanel can’t write its history. New copies are kept until it can, and are lost if Tovanel quits first.");
+    case HistoryWritesRefused::none:
+        break;
+    }
+    return historyInMemoryOnly ? historyInMemoryOnlyText() : QString();
 }
 
 qsizetype firstFittingCandidate(const QList<double>& naturalWidths, double available)

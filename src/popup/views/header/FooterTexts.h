@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/keys/PopupBindings.h"
+#include "settings/SettingsValueTypes.h"
 
 #include <QList>
 #include <QString>
@@ -34,8 +35,11 @@ FooterCounter footerCounter(bool hasMarks, const std::function<int()>& liveMarke
     qint64 visibleCount, qint64 historyCount);
 
 // The quiet note after the counter while the key store gave no keys and the history holds items: nothing of this run
-// is saved, which the empty history says itself but a filled list would not. Nothing otherwise.
-std::optional<QString> footerMemoryNote(bool historyInMemoryOnly, qint64 historyCount);
+// is saved, which the empty history says itself but a filled list would not. While the history takes no new copies
+// (its folder read-only, its disk full) the note says so and why, whatever it holds. Nothing otherwise.
+std::optional<QString> footerMemoryNote(bool historyInMemoryOnly, HistoryWritesRefused refused, qint64 historyCount);
+// The note's hover hint: what becomes of this run's copies.
+QString footerMemoryHint(bool historyInMemoryOnly, HistoryWritesRefused refused);
 
 // Which of the footer's candidate rows shows: the first whose natural width fits, else the last.
 qsizetype firstFittingCandidate(const QList<double>& naturalWidths, double available);

@@ -363,7 +363,9 @@ void PopupRootView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     m_focus->setSearchFocused(true);
-    m_model.seatDefaultSelection();
+    // The selection is the show's own business (PopupModel::prepareForShow): a show soon after a hide brings back the
+    // row the user chose, a fresh one seats the default row or the copy made meanwhile. Seating the default here again
+    // would throw the kept row away.
     m_monitors->install();
     updateWindowShape();
 }

@@ -127,17 +127,25 @@ TEST(FooterTexts, CounterPrefersLiveMarksThenTheNarrowingThenTheHistory)
     EXPECT_EQ(footerCounter(false, {}, false, 0, 0), (FooterCounter {"0 items", false}));
 }
 
-// The note shows only while nothing of this run is saved and the list has items; the empty history says it itself.
-TEST(FooterTexts, MemoryNoteOnlyWhileKeptInMemoryWithItems)
+// The note shows while nothing of this run is saved and the list has items (the empty history says it itself), and
+// while the history takes no new copies, saying why, whatever it holds.
+TEST(FooterTexts, MemoryNoteWhileKeptInMemoryWithItemsOrWhileNewCopiesAreNotSaved)
 {
+    using Refused = HistoryWritesRefused;
     const struct {
         bool inMemoryOnly;
+        Refused refused;
         qint64 historyCount;
         std::optional<QString> note;
-    } cases[] = {{true, 12, QStringLiteral("not saved")}, {true, 1, QStringLiteral("not saved")},
-        {true, 0, std::nullopt}, {false, 12, std::nullopt}, {false, 0, std::nullopt}};
+    } cases[] = {{true, Refused::none, 12, QStringLiteral("not saved")},
+        {true, Refused::none, 1, QStringLiteral("not saved")}, {true, Refused::none, 0, std::nullopt},
+        {false, Refused::none, 12, std::nullopt}, {false, Refused::none, 0, std::nullopt},
+        {false, Refused::folderReadOnly, 12, QStringLiteral("not saved: read-only folder")},
+        {false, Refused::diskFull, 0, QStringLiteral("not saved: disk full")},
+        {true, Refused::other, 3, QStringLiteral("new copies not saved")}};
     for (const auto& c : cases)
-        EXPECT_EQ(footerMemoryNote(c.inMemoryOnly, c.historyCount), c.note) << c.inMemoryOnly << " " << c.historyCount;
+        EXPECT_EQ(footerMemoryNote(c.inMemoryOnly, c.refused, c.historyCount), c.note)
+            << c.inMemoryOnly << " " << int(c.refused) << " " << c.historyCount;
 }
 
 TEST(FooterTexts, CandidateChoiceVerbsAndKeepOnTopTexts)

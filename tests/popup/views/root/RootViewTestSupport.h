@@ -42,8 +42,10 @@ protected:
         drainMainThread();
     }
 
+    // As the controller's show: the model prepares the showing (and seats the selection), then the panel comes up.
     void show()
     {
+        model->prepareForShow(panel->isVisible());
         panel->show();
         panel->activateWindow();
         QApplication::setActiveWindow(panel.get());
