@@ -6,7 +6,9 @@
 
 #include "E2eDesktop.h"
 #include "E2eSupport.h"
+#include "core/rules/SmartCollection.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -112,6 +114,7 @@ struct HeardEvent {
     QString role;
     QString name;
     QStringList states;
+    int detail = 0;
 };
 
 // The reader listening to the application's events in the background, from `start` until it is destroyed.
@@ -156,6 +159,13 @@ public:
         return m_events.size();
     }
 
+    // The events heard from the `from`-th on.
+    QList<HeardEvent> since(qsizetype from)
+    {
+        drain();
+        return m_events.mid(from);
+    }
+
     QString describe()
     {
         drain();
@@ -163,7 +173,7 @@ public:
         for (const HeardEvent& e : std::as_const(m_events))
             text += e.type + u' ' + e.sourceRole + QStringLiteral(" \"") + e.sourceName + QStringLiteral("\" -> ")
                 + e.role + QStringLiteral(" \"") + e.name + QStringLiteral("\" [") + e.states.join(u',')
-                + QStringLiteral("]\n");
+                + QStringLiteral("] ") + QString::number(e.detail) + u'\n';
         return text;
     }
 
@@ -181,7 +191,8 @@ private:
             }
             const QStringList f = line.split(u'\t');
             if (f.size() >= 6)
-                m_events.append({f[0], f[1], f[2], f[3], f[4], f[5].split(u',', Qt::SkipEmptyParts)});
+                m_events.append(
+                    {f[0], f[1], f[2], f[3], f[4], f[5].split(u',', Qt::SkipEmptyParts), f.value(6).toInt()});
         }
     }
 
@@ -222,6 +233,48 @@ QList<ClipboardEntry> pictures(const TovanelHome& home)
         entries.append(image);
     }
     return entries;
+}
+
+// A collection holding the clips whose text has the word, written as the file the next launch reads.
+bool seedCollection(const TovanelHome& home, const QString& name, const QString& word)
+{
+    SmartCollection collection;
+    collection.id = QUuid::createUuid();
+    collection.name = name;
+    collection.kind = CollectionKind::smart;
+    collection.rule = CollectionRule::simple(word);
+    collection.createdAt = Timestamp::fromDateTime(QDateTime::currentDateTimeUtc());
+    QDir().mkpath(home.dataDirectory());
+    QFile file(home.dataDirectory() + QStringLiteral("/collections.json"));
+    const auto data = SmartCollection::listToJsonData({collection});
+    return data && file.open(QIODevice::WriteOnly) && file.write(*data) > 0;
+}
+
+// What Orca speaks as a field takes the keyboard: its focus event, heard before any caret event of the field. A caret
+// event of a field that already holds the focus makes it Orca's object of focus without a word, and the focus event
+// after it then names what Orca already has: nothing is said.
+testing::AssertionResult heardAsFocus(EventListener& events, qsizetype from, const QString& role, const QString& name)
+{
+    const auto ofField = [&](const HeardEvent& e) { return e.sourceRole == role && e.sourceName == name; };
+    const qsizetype focus = events.waitFor(
+        [&](const HeardEvent& e) {
+            return ofField(e)
+                && (e.type == QStringLiteral("focus:")
+                    || (e.type == QStringLiteral("object:state-changed:focused") && e.detail == 1));
+        },
+        from, 10000);
+    if (focus < 0)
+        return testing::AssertionFailure()
+            << "no focus event of " << role.toStdString() << " \"" << name.toStdString() << "\"\n"
+            << events.describe().toStdString();
+    const QList<HeardEvent> heard = events.since(from);
+    for (qsizetype i = 0; i < focus - from; ++i) {
+        if (ofField(heard[i]) && heard[i].type == QStringLiteral("object:text-caret-moved"))
+            return testing::AssertionFailure() << "a caret event of " << role.toStdString() << " \""
+                                               << name.toStdString() << "\" came before its focus\n"
+                                               << events.describe().toStdString();
+    }
+    return testing::AssertionSuccess();
 }
 
 class AccessibilityEndToEnd : public ::testing::Test {
@@ -448,6 +501,139 @@ TEST_F(AccessibilityEndToEnd, WalkingTheListAndTheGridIsHeardAsTheirActiveDescen
     from = events.count();
     pressKeys(QStringLiteral("Right"), 0);
     EXPECT_GE(events.waitFor(activeDescendant(QStringLiteral("Image")), from), 0) << events.describe().toStdString();
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+TEST_F(AccessibilityEndToEnd, TheCollectionsAndTypesMenusNameTheirHighlightedRowWithItsCountAsItMoves)
+{
+    home.setDefault(QStringLiteral("hasCompletedOnboarding"), DefaultsValue(true));
+    ASSERT_TRUE(seedTexts(home, {QStringLiteral("alpha line"), QStringLiteral("bravo line")}));
+    ASSERT_TRUE(seedCollection(home, QStringLiteral("Lines"), QStringLiteral("line")));
+    QMap<QString, QString> environment = AccessibilityEndToEnd::environment();
+    environment.insert(kPlainDiagnostics);
+    TovanelProcess tovanel(home, environment);
+    ASSERT_TRUE(tovanel.start());
+    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 30000), 0)
+        << tovanel.logText().toStdString();
+    ASSERT_TRUE(openPopup(tovanel)) << tovanel.logText().toStdString();
+    EventListener events;
+    ASSERT_TRUE(events.start());
+    QThread::msleep(300);
+
+    // Ctrl+O: the collections menu's rows are a list of list items, each named with its count, while the filter
+    // field keeps the keyboard. (A collection counts its clips once it was picked: Ctrl+1 first.)
+    const auto rowIn = [](const QList<Element>& elements, const QString& list, const QString& row) {
+        const auto menu = find(elements, QStringLiteral("list"), named(list));
+        return menu && find(elements, QStringLiteral("list item"), named(row), *menu);
+    };
+    pressKeys(QStringLiteral("ctrl+o"), 300);
+    pressKeys(QStringLiteral("ctrl+1"), 300);
+    pressKeys(QStringLiteral("ctrl+o"), 0);
+    QList<Element> tree = waitForTree([&](const QList<Element>& elements) {
+        return rowIn(elements, QStringLiteral("Collections"), QStringLiteral("Lines filter, 2 items"));
+    });
+    ASSERT_TRUE(rowIn(tree, QStringLiteral("Collections"), QStringLiteral("Lines filter, 2 items")))
+        << describe(tree).toStdString();
+    EXPECT_TRUE(rowIn(tree, QStringLiteral("Collections"), QStringLiteral("All Collections")))
+        << describe(tree).toStdString();
+    ASSERT_TRUE(waitUntil(
+        [] {
+            return runReader({QStringLiteral("focused")}).second.startsWith(QStringLiteral("text\tFilter collections"));
+        },
+        10000))
+        << runReader({QStringLiteral("focused")}).second.toStdString();
+
+    // ↓ and ↑ name the row they reach (the menu opens on the collection in use).
+    qsizetype from = events.count();
+    pressKeys(QStringLiteral("Down"), 0);
+    from = events.waitFor(activeDescendant(QStringLiteral("New Collection…")), from);
+    ASSERT_GE(from, 0) << events.describe().toStdString();
+    for (const QString& row : {QStringLiteral("Lines filter, 2 items"), QStringLiteral("All Collections")}) {
+        pressKeys(QStringLiteral("Up"), 0);
+        from = events.waitFor(activeDescendant(row), from + 1);
+        ASSERT_GE(from, 0) << row.toStdString() << '\n' << events.describe().toStdString();
+    }
+    pressKeys(QStringLiteral("Escape"), 300);
+
+    // The Types menu, opened by its button as a screen reader presses it: its rows are list items named with their
+    // counts, and ↓ names the next row.
+    ASSERT_EQ(
+        runReader({QStringLiteral("press"), QStringLiteral("push button"), QStringLiteral("Types filter")}).first, 0);
+    tree = waitForTree([&](const QList<Element>& elements) {
+        return rowIn(elements, QStringLiteral("Types"), QStringLiteral("Text, 2 items"));
+    });
+    ASSERT_TRUE(rowIn(tree, QStringLiteral("Types"), QStringLiteral("Text, 2 items"))) << describe(tree).toStdString();
+    EXPECT_FALSE(find(tree, QStringLiteral("push button"), named(QStringLiteral("Text, 2 items"))))
+        << describe(tree).toStdString();
+    from = events.count();
+    pressKeys(QStringLiteral("Down"), 0);
+    from = events.waitFor(activeDescendant(QStringLiteral("Text, 2 items")), from);
+    ASSERT_GE(from, 0) << events.describe().toStdString();
+    pressKeys(QStringLiteral("Up"), 0);
+    EXPECT_GE(events.waitFor(activeDescendant(QStringLiteral("All Types")), from + 1), 0)
+        << events.describe().toStdString();
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+TEST_F(AccessibilityEndToEnd, TheNoteNameAndConfirmPassphraseFieldsAreHeardAsTheyTakeTheKeyboard)
+{
+    home.setDefault(QStringLiteral("hasCompletedOnboarding"), DefaultsValue(true));
+    ASSERT_TRUE(seedTexts(home, {QStringLiteral("alpha line")}));
+    QMap<QString, QString> environment = AccessibilityEndToEnd::environment();
+    environment.insert(kPlainDiagnostics);
+    TovanelProcess tovanel(home, environment);
+    ASSERT_TRUE(tovanel.start());
+    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 30000), 0)
+        << tovanel.logText().toStdString();
+    ASSERT_TRUE(openPopup(tovanel)) << tovanel.logText().toStdString();
+    EventListener events;
+    ASSERT_TRUE(events.start());
+    QThread::msleep(300);
+
+    // Ctrl+N: the row's note field takes the keyboard, heard as "Note, text", and its parent lists it.
+    qsizetype from = events.count();
+    pressKeys(QStringLiteral("ctrl+n"), 0);
+    EXPECT_TRUE(heardAsFocus(events, from, QStringLiteral("text"), QStringLiteral("Note")));
+    QString focused;
+    waitUntil(
+        [&] {
+            focused = runReader({QStringLiteral("focused")}).second;
+            return focused.startsWith(QStringLiteral("text\tNote"));
+        },
+        10000);
+    const QStringList note = focused.trimmed().split(u'\t');
+    ASSERT_EQ(note.size(), 4) << focused.toStdString();
+    EXPECT_GE(note[3].toInt(), 0) << "the note field is among its parent's children: " << focused.toStdString();
+    pressKeys(QStringLiteral("Escape"), 300);
+
+    // Shift+Ctrl+N: the new collection's name field, heard as "Name, text".
+    from = events.count();
+    pressKeys(QStringLiteral("ctrl+shift+n"), 0);
+    EXPECT_TRUE(heardAsFocus(events, from, QStringLiteral("text"), QStringLiteral("Name")));
+    pressKeys(QStringLiteral("Escape"), 300);
+
+    // The backup sheet of the settings' Storage tab: the first Tab from the passphrase reaches "Confirm passphrase",
+    // heard as a password field.
+    pressKeys(QStringLiteral("ctrl+comma"), 0);
+    ASSERT_TRUE(waitForTree([](const QList<Element>& elements) {
+        return find(elements, QStringLiteral("page tab"), named(QStringLiteral("Storage"))).has_value();
+    }).size());
+    EXPECT_EQ(runReader({QStringLiteral("press"), QStringLiteral("page tab"), QStringLiteral("Storage")}).first, 0);
+    QList<Element> tree = waitForTree([](const QList<Element>& elements) {
+        return find(elements, QStringLiteral("push button"), named(QStringLiteral("Back up…"))).has_value();
+    });
+    ASSERT_EQ(runReader({QStringLiteral("press"), QStringLiteral("push button"), QStringLiteral("Back up…")}).first, 0)
+        << describe(tree).toStdString();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            focused = runReader({QStringLiteral("focused")}).second;
+            return focused.startsWith(QStringLiteral("password text\tPassphrase"));
+        },
+        15000))
+        << focused.toStdString();
+    from = events.count();
+    pressKeys(QStringLiteral("Tab"), 0);
+    EXPECT_TRUE(heardAsFocus(events, from, QStringLiteral("password text"), QStringLiteral("Confirm passphrase")));
     EXPECT_TRUE(tovanel.terminate());
 }
 
