@@ -637,6 +637,54 @@ TEST_F(AccessibilityEndToEnd, TheNoteNameAndConfirmPassphraseFieldsAreHeardAsThe
     EXPECT_TRUE(tovanel.terminate());
 }
 
+TEST_F(AccessibilityEndToEnd, OpeningAnItemsPageIsHeardAsThePageItselfTakingTheKeyboard)
+{
+    home.setDefault(QStringLiteral("hasCompletedOnboarding"), DefaultsValue(true));
+    ASSERT_TRUE(seedTexts(home, {QStringLiteral("the quick brown fox jumps over lazy dogs")}));
+    QMap<QString, QString> environment = AccessibilityEndToEnd::environment();
+    environment.insert(kPlainDiagnostics);
+    TovanelProcess tovanel(home, environment);
+    ASSERT_TRUE(tovanel.start());
+    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 30000), 0)
+        << tovanel.logText().toStdString();
+    ASSERT_TRUE(openPopup(tovanel)) << tovanel.logText().toStdString();
+    EventListener events;
+    ASSERT_TRUE(events.start());
+    QThread::msleep(300);
+
+    // →: the keyboard goes from the search field straight to the page, a panel named by its title and caption; no
+    // control of the footer holds it on the way.
+    const auto gainedFocus = [](const HeardEvent& e) {
+        return e.type == QStringLiteral("focus:")
+            || (e.type == QStringLiteral("object:state-changed:focused") && e.detail == 1);
+    };
+    const qsizetype from = events.count();
+    pressKeys(QStringLiteral("Right"), 0);
+    const qsizetype page = events.waitFor(
+        [&](const HeardEvent& e) {
+            return gainedFocus(e) && e.sourceRole == QStringLiteral("panel")
+                && e.sourceName == QStringLiteral("Clip details, Text");
+        },
+        from, 10000);
+    ASSERT_GE(page, 0) << events.describe().toStdString();
+    for (const HeardEvent& e : events.since(from).mid(0, page - from))
+        EXPECT_FALSE(gainedFocus(e) && e.sourceName != QStringLiteral("Search clipboard history"))
+            << "the keyboard passed " << e.sourceRole.toStdString() << " \"" << e.sourceName.toStdString() << "\"\n"
+            << events.describe().toStdString();
+    const QString focused = runReader({QStringLiteral("focused")}).second;
+    EXPECT_TRUE(focused.startsWith(QStringLiteral("panel\tClip details, Text\t"))) << focused.toStdString();
+
+    // The page's keys act from there: ← goes back to the list, whose search field takes the keyboard again.
+    pressKeys(QStringLiteral("Left"), 0);
+    EXPECT_TRUE(waitUntil(
+        [] {
+            return runReader({QStringLiteral("focused")})
+                .second.startsWith(QStringLiteral("text\tSearch clipboard history"));
+        },
+        10000));
+    EXPECT_TRUE(tovanel.terminate());
+}
+
 TEST_F(AccessibilityEndToEnd, CtrlCommaOpensTheSettingsFromThePopupAndCtrlWClosesThemFromAPicker)
 {
     home.setDefault(QStringLiteral("hasCompletedOnboarding"), DefaultsValue(true));
