@@ -6,6 +6,7 @@
 #include "onboarding/EssentialRow.h"
 #include "popup/model/keys/CheatSheetSizing.h"
 #include "settings/ThemeTokens.h"
+#include "ui/AccessibleTree.h"
 #include "ui/PaintedView.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
@@ -237,11 +238,13 @@ QWidget* CheatSheetCard::buildEssentials()
     QVBoxLayout* stack = column(kStackSpacing * s);
     body->setLayout(stack);
     //: Cheat sheet title
-    stack->addWidget(label(tr("Keyboard shortcuts", "cheat sheet"), 16 * s, QFont::DemiBold, ink.primary, body));
+    const QString title = tr("Keyboard shortcuts", "cheat sheet");
+    stack->addWidget(label(title, 16 * s, QFont::DemiBold, ink.primary, body));
     auto* holder = new QWidget(body);
     m_rowsHolder = column(0);
     holder->setLayout(m_rowsHolder);
     m_rowsContent = buildRowsEssentials();
+    announceOnShow(m_rowsContent, title);
     m_rowsContent->setParent(holder);
     m_rowsHolder->addWidget(m_rowsContent);
     stack->addWidget(holder);
@@ -313,11 +316,19 @@ QWidget* CheatSheetCard::buildFull()
     auto* holder = new QWidget(body);
     m_rowsHolder = column(0);
     holder->setLayout(m_rowsHolder);
-    m_rowsContent = buildRowsFull();
+    m_rowsContent = buildRowsFull(title);
     m_rowsContent->setParent(holder);
     m_rowsHolder->addWidget(m_rowsContent);
     stack->addWidget(holder);
     return body;
+}
+
+void CheatSheetCard::announceOnShow(QWidget* group, const QString& title)
+{
+    // The sheet never takes the keyboard, so no focus event names it: a notification is what screen readers speak as
+    // it shows, by its name and the labels inside it. The first group is that notification, named by the title.
+    setAccessibleContainerRole(group, QAccessible::Notification);
+    group->setAccessibleName(title);
 }
 
 QWidget* CheatSheetCard::buildRowsEssentials()
@@ -331,16 +342,21 @@ QWidget* CheatSheetCard::buildRowsEssentials()
     return content;
 }
 
-QWidget* CheatSheetCard::buildRowsFull()
+QWidget* CheatSheetCard::buildRowsFull(const QString& title)
 {
     const double s = scale();
     auto* content = new QWidget;
     QVBoxLayout* stack = column(kStackSpacing * s);
     content->setLayout(stack);
     const QList<CheatSheetGroup> all = groups();
+    // The first group shown is what is heard as the sheet opens: the Basics band, or on an item's page the first block.
+    QWidget* first = nullptr;
     if (m_inputs.context != CheatSheetContext::detail && !all.isEmpty()) {
+        auto* bandBox = new QWidget(content);
+        first = bandBox;
         QVBoxLayout* band = column(kRowSpacing * s);
-        band->addWidget(new CheatSheetGroupHeader(all.first().title, CheatSheetContent::groupSymbol(0), content));
+        bandBox->setLayout(band);
+        band->addWidget(new CheatSheetGroupHeader(all.first().title, CheatSheetContent::groupSymbol(0), bandBox));
         auto* halves = new QHBoxLayout;
         halves->setSpacing(qRound(kColumnSpacing * s));
         const QList<CheatSheetRow>& rows = all.first().rows;
@@ -348,25 +364,31 @@ QWidget* CheatSheetCard::buildRowsFull()
             QVBoxLayout* part = column(kRowSpacing * s);
             const auto [from, to] = CheatSheetSizing::halfColumnRange(int(rows.size()), half);
             for (int index = from; index < to; ++index)
-                part->addWidget(new EssentialRow(rows.at(index), false, content));
+                part->addWidget(new EssentialRow(rows.at(index), false, bandBox));
             part->addStretch(1);
             halves->addLayout(part, 1);
         }
         band->addLayout(halves);
-        stack->addLayout(band);
+        stack->addWidget(bandBox);
     }
     auto* columns = new QHBoxLayout;
     columns->setSpacing(qRound(kColumnSpacing * s));
     for (const QList<int>& indices : CheatSheetContent::columns(m_inputs.context)) {
         QVBoxLayout* blocks = column(kStackSpacing * s);
         for (int index : indices) {
-            if (index >= 0 && index < all.size())
-                blocks->addWidget(groupBlock(all, index));
+            if (index < 0 || index >= all.size())
+                continue;
+            QWidget* block = groupBlock(all, index);
+            if (!first)
+                first = block;
+            blocks->addWidget(block);
         }
         blocks->addStretch(1);
         columns->addLayout(blocks, 1);
     }
     stack->addLayout(columns);
+    if (first)
+        announceOnShow(first, title);
     return content;
 }
 

@@ -42,7 +42,8 @@ struct CheatSheetCardInputs {
 // the essential rows and an "All shortcuts" button; the full tier is a wide card with the Basics band and every group
 // in two columns, titled for its page. The rows scroll in a block of fixed height when they are taller than the
 // budget allows. It never takes the keyboard: a press anywhere on the card dismisses it, except on "All shortcuts",
-// which expands it.
+// which expands it. Screen readers hear it as it shows: its first group is a notification named by the title, its
+// rows labels of their action and keys.
 //
 // Its window is transparent with compositing: the card then sits in a 50-point margin that holds its two shadows.
 // Without compositing the card fills its window, opaque, with neither margin nor shadows, and the window is shaped to
@@ -96,7 +97,8 @@ private:
     QWidget* buildEssentials();
     QWidget* buildFull();
     QWidget* buildRowsEssentials();
-    QWidget* buildRowsFull();
+    QWidget* buildRowsFull(const QString& title);
+    void announceOnShow(QWidget* group, const QString& title);
     QWidget* groupBlock(const QList<CheatSheetGroup>& groups, int index);
     void measureRows();
     void placeRows();

@@ -6,6 +6,7 @@
 
 #include "E2eDesktop.h"
 #include "E2eSupport.h"
+#include "E2eTextField.h"
 #include "core/rules/SmartCollection.h"
 
 #include <QDateTime>
@@ -682,6 +683,84 @@ TEST_F(AccessibilityEndToEnd, OpeningAnItemsPageIsHeardAsThePageItselfTakingTheK
                 .second.startsWith(QStringLiteral("text\tSearch clipboard history"));
         },
         10000));
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+TEST_F(AccessibilityEndToEnd, TheCheatSheetIsHeardAsItOpensAndTheContextEditorOpensOnItsFirstControl)
+{
+    home.setDefault(QStringLiteral("hasCompletedOnboarding"), DefaultsValue(true));
+    ASSERT_TRUE(seedTexts(home, {QStringLiteral("alpha line")}));
+    QMap<QString, QString> environment = AccessibilityEndToEnd::environment();
+    environment.insert(kPlainDiagnostics);
+    TextField field;
+    TovanelProcess tovanel(home, environment);
+    ASSERT_TRUE(launchOverField(tovanel, field)) << tovanel.logText().toStdString();
+    ASSERT_TRUE(openPopup(tovanel)) << tovanel.logText().toStdString();
+    EventListener events;
+    ASSERT_TRUE(events.start());
+    QThread::msleep(300);
+
+    // Ctrl+?: the cheat sheet, which never takes the keyboard, is heard as a notification inside its window, named by
+    // its title, its rows labels of their action and keys.
+    const auto sheetShown = [](const QString& title) {
+        return [title](const HeardEvent& e) {
+            return e.type == QStringLiteral("object:state-changed:showing") && e.detail == 1
+                && e.sourceRole == QStringLiteral("notification") && e.sourceName == title;
+        };
+    };
+    qsizetype from = events.count();
+    pressKeys(QStringLiteral("ctrl+question"), 0);
+    EXPECT_GE(events.waitFor(sheetShown(QStringLiteral("Keyboard shortcuts")), from, 10000), 0)
+        << events.describe().toStdString();
+    QList<Element> tree = waitForTree([](const QList<Element>& elements) {
+        return find(elements, QStringLiteral("frame"), named(QStringLiteral("Keyboard shortcuts"))).has_value();
+    });
+    const auto window = find(tree, QStringLiteral("frame"), named(QStringLiteral("Keyboard shortcuts")));
+    ASSERT_TRUE(window) << describe(tree).toStdString();
+    const auto notification
+        = find(tree, QStringLiteral("notification"), named(QStringLiteral("Keyboard shortcuts")), *window);
+    ASSERT_TRUE(notification) << describe(tree).toStdString();
+    EXPECT_TRUE(find(tree, QStringLiteral("label"), named(QStringLiteral("Paste: Return")), *notification))
+        << describe(tree).toStdString();
+
+    // Ctrl+? again: every group, heard by the sheet's title for the list and its first group, Basics.
+    from = events.count();
+    pressKeys(QStringLiteral("ctrl+question"), 0);
+    EXPECT_GE(events.waitFor(sheetShown(QStringLiteral("Keyboard shortcuts — List")), from, 10000), 0)
+        << events.describe().toStdString();
+    tree = waitForTree([](const QList<Element>& elements) {
+        return find(elements, QStringLiteral("notification"), named(QStringLiteral("Keyboard shortcuts — List")))
+            .has_value();
+    });
+    const auto basics = find(tree, QStringLiteral("notification"), named(QStringLiteral("Keyboard shortcuts — List")));
+    ASSERT_TRUE(basics) << describe(tree).toStdString();
+    EXPECT_TRUE(find(tree, QStringLiteral("label"), named(QStringLiteral("Paste: Return")), *basics))
+        << describe(tree).toStdString();
+    EXPECT_FALSE(find(tree, QStringLiteral("label"), named(QStringLiteral("Settings: Control ,")), *basics))
+        << "the first group only\n"
+        << describe(tree).toStdString();
+    pressKeys(QStringLiteral("Escape"), 500);
+
+    // Shift+Ctrl+B: the context editor of the application pasted into opens with the keyboard on its first control,
+    // the chip of that application.
+    from = events.count();
+    pressKeys(QStringLiteral("shift+ctrl+b"), 0);
+    const qsizetype editor = events.waitFor(
+        [](const HeardEvent& e) {
+            return e.type == QStringLiteral("focus:") && e.sourceRole == QStringLiteral("push button")
+                && e.sourceName.contains(QStringLiteral("E2eTextField"));
+        },
+        from, 10000);
+    EXPECT_GE(editor, 0) << events.describe().toStdString();
+    QString focused;
+    waitUntil(
+        [&] {
+            focused = runReader({QStringLiteral("focused")}).second;
+            return focused.startsWith(QStringLiteral("push button"));
+        },
+        10000);
+    EXPECT_TRUE(focused.startsWith(QStringLiteral("push button"))) << focused.toStdString();
+    pressKeys(QStringLiteral("Escape"), 300);
     EXPECT_TRUE(tovanel.terminate());
 }
 

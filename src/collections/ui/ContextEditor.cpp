@@ -14,13 +14,18 @@
 #include "ui/controls/TovanelButton.h"
 #include "ui/images/AppIconCache.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tovanel {
 
@@ -477,6 +482,20 @@ void ContextEditor::showEvent(QShowEvent* event)
         return;
     m_appeared = true;
     syncNav();
+    // It opens with the keyboard on the first control of its body (the first source's chip), so that a screen reader
+    // names where the keyboard is as the editor opens; the header's Cancel, before it in reading order, would close
+    // the editor on a Space. On the next turn: the popup takes its own focus back from its field as the editor opens,
+    // on this one.
+    QTimer::singleShot(0, this, [this] {
+        const QWidget* keyboard = QApplication::focusWidget();
+        if (!isVisible() || (keyboard && card()->isAncestorOf(keyboard)))
+            return;
+        const QList<QWidget*> chain = focusChain();
+        const auto inBody = std::find_if(chain.cbegin(), chain.cend(),
+            [this](const QWidget* control) { return scrollArea()->widget()->isAncestorOf(control); });
+        if (inBody != chain.cend())
+            (*inBody)->setFocus(Qt::TabFocusReason);
+    });
 }
 
 void ContextEditor::performCommand(EditorNav::Command command)
