@@ -48,6 +48,16 @@ std::pair<int, QString> runReader(const QStringList& arguments)
     return {reader.exitCode(), QString::fromUtf8(reader.readAllStandardOutput())};
 }
 
+// The screen rectangle of the first element of that role and name; absent when there is none.
+std::optional<QRect> extentsOf(const QString& role, const QString& name)
+{
+    const auto [code, text] = runReader({QStringLiteral("extents"), role, name});
+    const QStringList parts = text.trimmed().split(u'\t');
+    if (code != 0 || parts.size() != 4)
+        return std::nullopt;
+    return QRect(parts[0].toInt(), parts[1].toInt(), parts[2].toInt(), parts[3].toInt());
+}
+
 QList<Element> readTree()
 {
     QList<Element> elements;
@@ -762,6 +772,60 @@ TEST_F(AccessibilityEndToEnd, TheCheatSheetIsHeardAsItOpensAndTheContextEditorOp
     EXPECT_TRUE(focused.startsWith(QStringLiteral("push button"))) << focused.toStdString();
     pressKeys(QStringLiteral("Escape"), 300);
     EXPECT_TRUE(tovanel.terminate());
+}
+
+// On the test desktop's 1920 × 1080 screen at a scale of 2 (960 × 540 points) the welcome window is smaller than its
+// view: it opens scrolled so that its final button, which has the keyboard, lies inside the window, light and dark.
+TEST_F(AccessibilityEndToEnd, AtAScaleOfTwoTheWelcomeWindowOpensWithItsFocusedFinalButtonInSight)
+{
+    for (const char* theme : {"light", "dark"}) {
+        SCOPED_TRACE(theme);
+        TovanelHome scaled;
+        scaled.removeDefault(QStringLiteral("hasCompletedOnboarding"));
+        scaled.setDefault(QStringLiteral("theme"), DefaultsValue(QString::fromLatin1(theme)));
+        QMap<QString, QString> environment = AccessibilityEndToEnd::environment();
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+        TovanelProcess tovanel(scaled, environment);
+        ASSERT_TRUE(tovanel.start());
+        ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 60000), 0)
+            << tovanel.logText().toStdString();
+        QString focused;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                focused = runReader({QStringLiteral("focused")}).second;
+                return focused.startsWith(QStringLiteral("push button\t"));
+            },
+            20000))
+            << focused.toStdString();
+        const QString button = focused.split(u'\t').value(1);
+        std::optional<QRect> window;
+        std::optional<QRect> shown;
+        const bool inSight = waitUntil(
+            [&] {
+                window = extentsOf(QStringLiteral("frame"), QStringLiteral("Welcome to Tovanel"));
+                shown = extentsOf(QStringLiteral("push button"), button);
+                return window && shown && window->contains(*shown);
+            },
+            10000);
+        if (const QString folder = qEnvironmentVariable("TOVANEL_E2E_SCREENSHOTS"); !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            screenPicture(QRect(0, 0, 1920, 1080))
+                .save(QStringLiteral("%1/welcome-scale-2-%2.png").arg(folder, QString::fromLatin1(theme)));
+        }
+        ASSERT_TRUE(window && shown) << button.toStdString();
+        EXPECT_TRUE(inSight) << button.toStdString() << " at " << shown->y() << "–" << shown->bottom()
+                             << ", the window " << window->y() << "–" << window->bottom();
+        // Escape closes it as finishing onboarding: the popup opens.
+        pressKeys(QStringLiteral("Escape"), 0);
+        const auto closed = [](const QList<Element>& elements) {
+            const auto welcome = find(elements, QStringLiteral("frame"), named(QStringLiteral("Welcome to Tovanel")));
+            return find(elements, QStringLiteral("frame"), named(QStringLiteral("Tovanel")))
+                && !(welcome && elements[*welcome].has(QStringLiteral("showing")));
+        };
+        const QList<Element> tree = waitForTree(closed);
+        EXPECT_TRUE(closed(tree)) << describe(tree).toStdString();
+        EXPECT_TRUE(tovanel.terminate());
+    }
 }
 
 TEST_F(AccessibilityEndToEnd, CtrlCommaOpensTheSettingsFromThePopupAndCtrlWClosesThemFromAPicker)

@@ -4,6 +4,8 @@
     accessible-tree.py APP dump           one line per element: depth, role, name, states, the key binding of its
                                           first action, its text (tab-separated)
     accessible-tree.py APP press ROLE NAME  runs the first action of the first element of that role and name
+    accessible-tree.py APP extents ROLE NAME  the screen rectangle of the first element of that role and name: x, y,
+                                          width and height (tab-separated)
     accessible-tree.py APP focus ROLE NAME  moves the keyboard to the first element of that role and name
     accessible-tree.py APP focused        the element with the keyboard focus: role, name, text and its index in its
                                           parent (tab-separated; -1 when its parent does not list it); a list's active
@@ -129,6 +131,13 @@ def main(argv):
         for _, element in walk(app):
             if element.getRoleName() == argv[3] and element.name == argv[4]:
                 return 0 if element.queryComponent().grabFocus() else 4
+        return 3
+    if argv[2] == "extents":
+        for _, element in walk(app):
+            if element.getRoleName() == argv[3] and element.name == argv[4]:
+                box = element.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                print(f"{box.x}\t{box.y}\t{box.width}\t{box.height}")
+                return 0
         return 3
     if argv[2] == "press":
         for _, element in walk(app):
