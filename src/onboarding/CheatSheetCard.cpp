@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -183,9 +184,17 @@ double CheatSheetCard::estimatedRowsHeight() const
         groups(), m_inputs.tier, m_inputs.context, m_inputs.activeIsImage, scale());
 }
 
+double CheatSheetCard::rowsLimit() const
+{
+    const double budget = rowsMaxHeight();
+    if (m_inputs.maxCardHeight <= 0 || m_besideRows < 0)
+        return budget;
+    return std::max(0.0, std::min(budget, m_inputs.maxCardHeight - m_besideRows));
+}
+
 bool CheatSheetCard::rowsOverflow() const
 {
-    return CheatSheetSizing::rowsOverflow(m_rowsHeight, estimatedRowsHeight(), rowsMaxHeight());
+    return CheatSheetSizing::rowsOverflow(m_rowsHeight, estimatedRowsHeight(), rowsLimit());
 }
 
 double CheatSheetCard::margin() const
@@ -227,6 +236,7 @@ void CheatSheetCard::build()
     m_body = m_inputs.tier == CheatSheetTier::Essentials ? buildEssentials() : buildFull();
     m_outer->addWidget(m_body);
     m_rowsContent->installEventFilter(this);
+    m_besideRows = -1;
     measureRows();
 }
 
@@ -417,6 +427,10 @@ void CheatSheetCard::measureRows()
     const int width = int(std::floor(contentWidth()));
     m_rowsHeight = m_rowsContent->hasHeightForWidth() ? m_rowsContent->heightForWidth(width)
                                                       : m_rowsContent->sizeHint().height();
+    // What the rest of the card takes (its title, footer, padding and margin, as this language and size draw them),
+    // read once per build while the rows show directly in a fresh layout.
+    if (m_besideRows < 0 && !m_scroll)
+        m_besideRows = sizeHint().height() - m_rowsHeight;
     placeRows();
 }
 
@@ -425,7 +439,8 @@ void CheatSheetCard::placeRows()
     QWidget* content = m_rowsContent;
     if (!content)
         return;
-    const bool overflow = rowsOverflow();
+    const double limit = rowsLimit();
+    const bool overflow = CheatSheetSizing::rowsOverflow(m_rowsHeight, estimatedRowsHeight(), limit);
     if (overflow && !m_scroll) {
         m_rowsHolder->removeWidget(content);
         m_scroll = new QScrollArea(m_rowsHolder->parentWidget());
@@ -451,7 +466,12 @@ void CheatSheetCard::placeRows()
         taken->show();
     }
     if (m_scroll)
-        m_scroll->setFixedHeight(int(std::round(rowsMaxHeight())));
+        m_scroll->setFixedHeight(int(std::floor(limit)));
+    // The layouts around the rows keep each widget's hint until the widget says it changed: said at once, since the
+    // window is fitted to the card's hint right after.
+    m_rowsHolder->invalidate();
+    m_rowsHolder->parentWidget()->updateGeometry();
+    m_body->updateGeometry();
     updateGeometry();
 }
 

@@ -31,6 +31,9 @@ struct CheatSheetCardInputs {
     bool webSearchOff = false;
     // The height budget the rows' limit comes from: the popup screen's visible height less 116.
     double maxHeight = 700;
+    // The tallest the card's window may be (the screen's visible height less the insets; 0: no bound). The rows
+    // scroll sooner when the rest of the card, as this language and size draw it, leaves them less than their budget.
+    double maxCardHeight = 0;
     std::optional<QList<CheatSheetGroup>> fixtureGroups;
     CheatSheetTier tier = CheatSheetTier::Essentials;
     CheatSheetContext context = CheatSheetContext::list;
@@ -70,6 +73,9 @@ public:
     QList<CheatSheetGroup> groups() const;
     QList<CheatSheetRow> essentials() const;
     double rowsMaxHeight() const;
+    // The height the rows show at most: their budget, or less when the rest of the card leaves less room in the
+    // window.
+    double rowsLimit() const;
     double estimatedRowsHeight() const;
     double rowsHeight() const { return m_rowsHeight; }
     bool rowsOverflow() const;
@@ -111,6 +117,7 @@ private:
     std::function<void()> m_onExpand;
     bool m_translucent = true;
     double m_rowsHeight = 0;
+    double m_besideRows = -1; // the card's height less its rows, once measured
     QVBoxLayout* m_outer = nullptr;
     QWidget* m_body = nullptr;
     QVBoxLayout* m_rowsHolder = nullptr;

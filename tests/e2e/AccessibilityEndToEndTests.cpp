@@ -5,6 +5,7 @@
 // Ctrl+, and closed with Ctrl+W from the picker a screen reader moved the keyboard to.
 
 #include "E2eDesktop.h"
+#include "E2eSheets.h"
 #include "E2eSupport.h"
 #include "E2eTextField.h"
 #include "core/rules/SmartCollection.h"
@@ -48,10 +49,14 @@ std::pair<int, QString> runReader(const QStringList& arguments)
     return {reader.exitCode(), QString::fromUtf8(reader.readAllStandardOutput())};
 }
 
-// The screen rectangle of the first element of that role and name; absent when there is none.
-std::optional<QRect> extentsOf(const QString& role, const QString& name)
+// The screen rectangle of the first element of that role and name, or of its child at `child`; absent when there is
+// none.
+std::optional<QRect> extentsOf(const QString& role, const QString& name, int child = -1)
 {
-    const auto [code, text] = runReader({QStringLiteral("extents"), role, name});
+    QStringList arguments {QStringLiteral("extents"), role, name};
+    if (child >= 0)
+        arguments.append(QString::number(child));
+    const auto [code, text] = runReader(arguments);
     const QStringList parts = text.trimmed().split(u'\t');
     if (code != 0 || parts.size() != 4)
         return std::nullopt;
@@ -825,6 +830,124 @@ TEST_F(AccessibilityEndToEnd, AtAScaleOfTwoTheWelcomeWindowOpensWithItsFocusedFi
         const QList<Element> tree = waitForTree(closed);
         EXPECT_TRUE(closed(tree)) << describe(tree).toStdString();
         EXPECT_TRUE(tovanel.terminate());
+    }
+}
+
+// The settings window opens with the keyboard on the selected tab's pill, and the keyboard (with its ring) follows the
+// selection to another tab: no two pills look selected. Light and dark.
+TEST_F(AccessibilityEndToEnd, TheSettingsTabsKeyboardRingFollowsTheShownTab)
+{
+    for (const char* theme : {"light", "dark"}) {
+        SCOPED_TRACE(theme);
+        TovanelHome themed;
+        themed.setDefault(QStringLiteral("hasCompletedOnboarding"), DefaultsValue(true));
+        themed.setDefault(QStringLiteral("theme"), DefaultsValue(QString::fromLatin1(theme)));
+        QMap<QString, QString> environment = AccessibilityEndToEnd::environment();
+        environment.insert(kPlainDiagnostics);
+        TovanelProcess tovanel(themed, environment);
+        ASSERT_TRUE(tovanel.start());
+        ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 30000), 0)
+            << tovanel.logText().toStdString();
+        ASSERT_TRUE(openPopup(tovanel)) << tovanel.logText().toStdString();
+        pressKeys(QStringLiteral("ctrl+comma"), 0);
+        QString focused;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                focused = runReader({QStringLiteral("focused")}).second;
+                return focused.startsWith(QStringLiteral("page tab\tGeneral"));
+            },
+            15000))
+            << focused.toStdString();
+        // The Storage pill pressed as a click presses it (a click never gives a pill the keyboard).
+        EXPECT_EQ(runReader({QStringLiteral("press"), QStringLiteral("page tab"), QStringLiteral("Storage")}).first, 0);
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                focused = runReader({QStringLiteral("focused")}).second;
+                return focused.startsWith(QStringLiteral("page tab\tStorage"));
+            },
+            10000))
+            << focused.toStdString();
+        const QList<Element> tree = readTree();
+        const auto storage = find(tree, QStringLiteral("page tab"), named(QStringLiteral("Storage")));
+        ASSERT_TRUE(storage) << describe(tree).toStdString();
+        EXPECT_TRUE(tree[*storage].has(QStringLiteral("selected")));
+        if (const QString folder = qEnvironmentVariable("TOVANEL_E2E_SCREENSHOTS"); !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            QThread::msleep(500);
+            const std::optional<quint64> settings
+                = waitForWindowNamed(tovanel.pid(), QStringLiteral("Tovanel Settings"));
+            if (const std::optional<QRect> frame = settings ? windowGeometry(*settings) : std::nullopt)
+                screenPicture(*frame).save(
+                    QStringLiteral("%1/settings-tabs-%2.png").arg(folder, QString::fromLatin1(theme)));
+        }
+        EXPECT_TRUE(tovanel.terminate());
+    }
+}
+
+// The full cheat sheet in German at interface size Large, light and dark, on the 1920 × 1080 screen and on the same
+// screen at a scale of 2 (540 points high): its window stays on the screen and holds the whole card, the rows
+// scrolling when they do not fit. Its last row ("Keep on top") is in the window, or the rows are a scroll pane.
+TEST_F(AccessibilityEndToEnd, TheFullCheatSheetInGermanAtLargeFitsTheScreenOrScrolls)
+{
+    for (const char* theme : {"light", "dark"}) {
+        for (const char* scale : {"1", "2"}) {
+            SCOPED_TRACE(std::string(theme) + " at " + scale);
+            TovanelHome german;
+            german.setDefault(QStringLiteral("hasCompletedOnboarding"), DefaultsValue(true));
+            german.setDefault(QStringLiteral("interfaceSize"), DefaultsValue(QStringLiteral("large")));
+            german.setDefault(QStringLiteral("theme"), DefaultsValue(QString::fromLatin1(theme)));
+            ASSERT_TRUE(seedTexts(german, {QStringLiteral("alpha line")}));
+            QMap<QString, QString> environment = AccessibilityEndToEnd::environment();
+            environment.insert(kPlainDiagnostics);
+            environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+            environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
+            TovanelProcess tovanel(german, environment);
+            ASSERT_TRUE(tovanel.start());
+            ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 60000), 0)
+                << tovanel.logText().toStdString();
+            ASSERT_TRUE(openPopup(tovanel)) << tovanel.logText().toStdString();
+            QThread::msleep(300);
+            pressKeys(QStringLiteral("ctrl+question"), 0);
+            const auto sheetOpen = [](const QList<Element>& elements) {
+                return find(elements, QStringLiteral("notification"), [](const QString& name) {
+                    return name.startsWith(QStringLiteral("Tastenkürzel"));
+                }).has_value();
+            };
+            waitForTree(sheetOpen);
+            pressKeys(QStringLiteral("ctrl+question"), 0);
+            const QList<Element> tree = waitForTree([&](const QList<Element>& elements) {
+                return sheetOpen(elements) && find(elements, QStringLiteral("label"), [](const QString& name) {
+                    return name.startsWith(QStringLiteral("Im Vordergrund halten"));
+                });
+            });
+            const auto window = find(tree, QStringLiteral("frame"),
+                [](const QString& name) { return name.startsWith(QStringLiteral("Tastenkürzel")); });
+            const auto last = find(tree, QStringLiteral("label"),
+                [](const QString& name) { return name.startsWith(QStringLiteral("Im Vordergrund halten")); });
+            ASSERT_TRUE(window && last) << describe(tree).toStdString();
+            QThread::msleep(400);
+            if (const QString folder = qEnvironmentVariable("TOVANEL_E2E_SCREENSHOTS"); !folder.isEmpty()) {
+                QDir().mkpath(folder);
+                screenPicture(QRect(0, 0, 1920, 1080))
+                    .save(QStringLiteral("%1/cheat-sheet-de-large-%2-scale-%3.png")
+                              .arg(folder, QString::fromLatin1(theme), QString::fromLatin1(scale)));
+            }
+            // The card, the window's one child, lies whole in the window, and the window on the screen (the popup's
+            // window names the screen's scale: the sheet is centred on it).
+            const std::optional<QRect> frame = extentsOf(tree[*window].role, tree[*window].name);
+            const std::optional<QRect> card = extentsOf(tree[*window].role, tree[*window].name, 0);
+            const std::optional<QRect> row = extentsOf(tree[*last].role, tree[*last].name);
+            ASSERT_TRUE(frame && card && row);
+            EXPECT_TRUE(frame->contains(*card)) << "the card " << card->y() << "–" << card->bottom() << ", its window "
+                                                << frame->y() << "–" << frame->bottom();
+            EXPECT_GE(frame->top(), 0);
+            EXPECT_LE(frame->bottom(), scale == std::string("2") ? 540 : 1080);
+            // Without a scale the rows show whole: the last one is in the window.
+            if (scale == std::string("1")) {
+                EXPECT_TRUE(frame->contains(*row)) << "the last row " << row->y() << "–" << row->bottom();
+            }
+            EXPECT_TRUE(tovanel.terminate());
+        }
     }
 }
 

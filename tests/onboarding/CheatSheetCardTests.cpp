@@ -119,6 +119,27 @@ TEST(CheatSheetCard, RowsScrollOnlyWhileTallerThanTheirLimit)
     EXPECT_EQ(wide->rowsScrollArea()->height(), 160);
 }
 
+// A window shorter than the rows' budget allows for (a tall font, a footer on two lines, a short screen): the rows
+// scroll in what the rest of the card leaves, and the whole card fits the window.
+TEST(CheatSheetCard, RowsScrollSoonerWhenTheRestOfTheCardLeavesThemLessRoom)
+{
+    CheatSheetCardInputs inputs;
+    inputs.maxHeight = 2000;
+    inputs.fixtureEssentials = manyRows(12);
+    Presses presses;
+    for (const CheatSheetTier tier : {CheatSheetTier::Essentials, CheatSheetTier::Full}) {
+        inputs.tier = tier;
+        inputs.maxCardHeight = 0;
+        const int unbounded = makeCard(inputs, presses)->sizeHint().height();
+        EXPECT_EQ(makeCard(inputs, presses)->rowsScrollArea(), nullptr) << "within the budget";
+        inputs.maxCardHeight = unbounded - 80;
+        const auto card = makeCard(inputs, presses);
+        ASSERT_NE(card->rowsScrollArea(), nullptr);
+        EXPECT_LE(card->sizeHint().height(), inputs.maxCardHeight);
+        EXPECT_GT(card->sizeHint().height(), inputs.maxCardHeight - 2);
+    }
+}
+
 TEST(CheatSheetCard, APressDismissesOnceAndAllShortcutsOnlyExpands)
 {
     CheatSheetCardInputs inputs;

@@ -10,6 +10,7 @@
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/ButtonStyle.h"
 #include "ui/controls/FlowLayout.h"
+#include "ui/controls/KitMenuStyle.h"
 #include "ui/controls/SectionHeader.h"
 #include "ui/controls/TovanelButton.h"
 #include "ui/images/AppIconCache.h"
@@ -391,6 +392,8 @@ QMenu* ContextEditor::buildAddMenu(QWidget* parent)
             });
         }
     }
+    // The kit's look, as the editors' other menus, for it and its submenus.
+    KitMenuStyle::apply(menu, this);
     return menu;
 }
 

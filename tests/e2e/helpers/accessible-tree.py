@@ -4,8 +4,8 @@
     accessible-tree.py APP dump           one line per element: depth, role, name, states, the key binding of its
                                           first action, its text (tab-separated)
     accessible-tree.py APP press ROLE NAME  runs the first action of the first element of that role and name
-    accessible-tree.py APP extents ROLE NAME  the screen rectangle of the first element of that role and name: x, y,
-                                          width and height (tab-separated)
+    accessible-tree.py APP extents ROLE NAME [CHILD]  the screen rectangle of the first element of that role and name
+                                          (or of its child at that index): x, y, width and height (tab-separated)
     accessible-tree.py APP focus ROLE NAME  moves the keyboard to the first element of that role and name
     accessible-tree.py APP focused        the element with the keyboard focus: role, name, text and its index in its
                                           parent (tab-separated; -1 when its parent does not list it); a list's active
@@ -135,6 +135,10 @@ def main(argv):
     if argv[2] == "extents":
         for _, element in walk(app):
             if element.getRoleName() == argv[3] and element.name == argv[4]:
+                if len(argv) > 5:
+                    element = element.getChildAtIndex(int(argv[5]))
+                    if element is None:
+                        return 3
                 box = element.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
                 print(f"{box.x}\t{box.y}\t{box.width}\t{box.height}")
                 return 0
