@@ -1,8 +1,13 @@
 // The real tovanel read through the desktop's accessibility bus (AT-SPI), as a screen reader reads it: the welcome
 // window, the popup with its rows, the row menu opened with Ctrl+Return, and the settings window opened with the
 // popup's Settings button pressed through its accessible action; the events a screen reader hears as the user walks
-// the list and the grid while the search field keeps the keyboard; and the settings window opened from the popup with
-// Ctrl+, and closed with Ctrl+W from the picker a screen reader moved the keyboard to.
+// the list and the grid, the collections menu and the Types menu while a field keeps the keyboard; the note, name and
+// passphrase fields heard as they take the keyboard; an item's page heard as it opens; the cheat sheet heard as it
+// shows and the context editor opening on its first control; the welcome window at a scale of 2 with its focused
+// button in sight; the settings tabs' keyboard ring following the shown tab; the full cheat sheet in German at Large
+// within its window; and the settings window opened from the popup with Ctrl+, and closed with Ctrl+W from the
+// picker a screen reader moved the keyboard to. With TOVANEL_E2E_SCREENSHOTS naming a folder, the cases that look at
+// a window leave its picture there, light and dark.
 
 #include "E2eDesktop.h"
 #include "E2eSheets.h"
@@ -142,6 +147,15 @@ public:
         m_reader.waitForFinished();
     }
 
+    // True once the reader listens, and the application has had a moment to settle after what came before.
+    bool startSettled()
+    {
+        if (!start())
+            return false;
+        QThread::msleep(300);
+        return true;
+    }
+
     // True once the reader listens.
     bool start()
     {
@@ -266,19 +280,21 @@ bool seedCollection(const TovanelHome& home, const QString& name, const QString&
     return data && file.open(QIODevice::WriteOnly) && file.write(*data) > 0;
 }
 
+// An element taking the keyboard: the focus event, or its focused state set.
+bool gainedFocus(const HeardEvent& e)
+{
+    return e.type == QStringLiteral("focus:")
+        || (e.type == QStringLiteral("object:state-changed:focused") && e.detail == 1);
+}
+
 // What Orca speaks as a field takes the keyboard: its focus event, heard before any caret event of the field. A caret
 // event of a field that already holds the focus makes it Orca's object of focus without a word, and the focus event
 // after it then names what Orca already has: nothing is said.
 testing::AssertionResult heardAsFocus(EventListener& events, qsizetype from, const QString& role, const QString& name)
 {
     const auto ofField = [&](const HeardEvent& e) { return e.sourceRole == role && e.sourceName == name; };
-    const qsizetype focus = events.waitFor(
-        [&](const HeardEvent& e) {
-            return ofField(e)
-                && (e.type == QStringLiteral("focus:")
-                    || (e.type == QStringLiteral("object:state-changed:focused") && e.detail == 1));
-        },
-        from, 10000);
+    const qsizetype focus
+        = events.waitFor([&](const HeardEvent& e) { return ofField(e) && gainedFocus(e); }, from, 10000);
     if (focus < 0)
         return testing::AssertionFailure()
             << "no focus event of " << role.toStdString() << " \"" << name.toStdString() << "\"\n"
@@ -309,6 +325,27 @@ protected:
     static QMap<QString, QString> environment()
     {
         return {{QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1")}};
+    }
+
+    // The launch environment of the cases that walk the popup: the bus on, plain diagnostics, and the extras given.
+    static QMap<QString, QString> popupEnvironment(const QMap<QString, QString>& extra = {})
+    {
+        QMap<QString, QString> result = environment();
+        result.insert(kPlainDiagnostics);
+        result.insert(extra);
+        return result;
+    }
+
+    // Starts tovanel, waits for the end of its start-up and, with `popup`, opens the popup.
+    static testing::AssertionResult started(TovanelProcess& tovanel, bool popup = true)
+    {
+        if (!tovanel.start())
+            return testing::AssertionFailure() << "tovanel did not start";
+        if (tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 60000) < 0)
+            return testing::AssertionFailure() << tovanel.logText().toStdString();
+        if (popup && !openPopup(tovanel))
+            return testing::AssertionFailure() << "no popup\n" << tovanel.logText().toStdString();
+        return testing::AssertionSuccess();
     }
 
     TovanelHome home;
@@ -470,13 +507,8 @@ TEST_F(AccessibilityEndToEnd, WalkingTheListAndTheGridIsHeardAsTheirActiveDescen
         entries.append(entry);
     }
     ASSERT_TRUE(seedEntries(home, entries));
-    QMap<QString, QString> environment = AccessibilityEndToEnd::environment();
-    environment.insert(kPlainDiagnostics);
-    TovanelProcess tovanel(home, environment);
-    ASSERT_TRUE(tovanel.start());
-    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 30000), 0)
-        << tovanel.logText().toStdString();
-    ASSERT_TRUE(openPopup(tovanel)) << tovanel.logText().toStdString();
+    TovanelProcess tovanel(home, popupEnvironment());
+    ASSERT_TRUE(started(tovanel));
     EventListener events;
     ASSERT_TRUE(events.start());
 
@@ -525,16 +557,10 @@ TEST_F(AccessibilityEndToEnd, TheCollectionsAndTypesMenusNameTheirHighlightedRow
     home.setDefault(QStringLiteral("hasCompletedOnboarding"), DefaultsValue(true));
     ASSERT_TRUE(seedTexts(home, {QStringLiteral("alpha line"), QStringLiteral("bravo line")}));
     ASSERT_TRUE(seedCollection(home, QStringLiteral("Lines"), QStringLiteral("line")));
-    QMap<QString, QString> environment = AccessibilityEndToEnd::environment();
-    environment.insert(kPlainDiagnostics);
-    TovanelProcess tovanel(home, environment);
-    ASSERT_TRUE(tovanel.start());
-    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 30000), 0)
-        << tovanel.logText().toStdString();
-    ASSERT_TRUE(openPopup(tovanel)) << tovanel.logText().toStdString();
+    TovanelProcess tovanel(home, popupEnvironment());
+    ASSERT_TRUE(started(tovanel));
     EventListener events;
-    ASSERT_TRUE(events.start());
-    QThread::msleep(300);
+    ASSERT_TRUE(events.startSettled());
 
     // Ctrl+O: the collections menu's rows are a list of list items, each named with its count, while the filter
     // field keeps the keyboard. (A collection counts its clips once it was picked: Ctrl+1 first.)
@@ -595,16 +621,10 @@ TEST_F(AccessibilityEndToEnd, TheNoteNameAndConfirmPassphraseFieldsAreHeardAsThe
 {
     home.setDefault(QStringLiteral("hasCompletedOnboarding"), DefaultsValue(true));
     ASSERT_TRUE(seedTexts(home, {QStringLiteral("alpha line")}));
-    QMap<QString, QString> environment = AccessibilityEndToEnd::environment();
-    environment.insert(kPlainDiagnostics);
-    TovanelProcess tovanel(home, environment);
-    ASSERT_TRUE(tovanel.start());
-    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 30000), 0)
-        << tovanel.logText().toStdString();
-    ASSERT_TRUE(openPopup(tovanel)) << tovanel.logText().toStdString();
+    TovanelProcess tovanel(home, popupEnvironment());
+    ASSERT_TRUE(started(tovanel));
     EventListener events;
-    ASSERT_TRUE(events.start());
-    QThread::msleep(300);
+    ASSERT_TRUE(events.startSettled());
 
     // Ctrl+N: the row's note field takes the keyboard, heard as "Note, text", and its parent lists it.
     qsizetype from = events.count();
@@ -657,23 +677,13 @@ TEST_F(AccessibilityEndToEnd, OpeningAnItemsPageIsHeardAsThePageItselfTakingTheK
 {
     home.setDefault(QStringLiteral("hasCompletedOnboarding"), DefaultsValue(true));
     ASSERT_TRUE(seedTexts(home, {QStringLiteral("the quick brown fox jumps over lazy dogs")}));
-    QMap<QString, QString> environment = AccessibilityEndToEnd::environment();
-    environment.insert(kPlainDiagnostics);
-    TovanelProcess tovanel(home, environment);
-    ASSERT_TRUE(tovanel.start());
-    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 30000), 0)
-        << tovanel.logText().toStdString();
-    ASSERT_TRUE(openPopup(tovanel)) << tovanel.logText().toStdString();
+    TovanelProcess tovanel(home, popupEnvironment());
+    ASSERT_TRUE(started(tovanel));
     EventListener events;
-    ASSERT_TRUE(events.start());
-    QThread::msleep(300);
+    ASSERT_TRUE(events.startSettled());
 
     // →: the keyboard goes from the search field straight to the page, a panel named by its title and caption; no
     // control of the footer holds it on the way.
-    const auto gainedFocus = [](const HeardEvent& e) {
-        return e.type == QStringLiteral("focus:")
-            || (e.type == QStringLiteral("object:state-changed:focused") && e.detail == 1);
-    };
     const qsizetype from = events.count();
     pressKeys(QStringLiteral("Right"), 0);
     const qsizetype page = events.waitFor(
@@ -705,15 +715,12 @@ TEST_F(AccessibilityEndToEnd, TheCheatSheetIsHeardAsItOpensAndTheContextEditorOp
 {
     home.setDefault(QStringLiteral("hasCompletedOnboarding"), DefaultsValue(true));
     ASSERT_TRUE(seedTexts(home, {QStringLiteral("alpha line")}));
-    QMap<QString, QString> environment = AccessibilityEndToEnd::environment();
-    environment.insert(kPlainDiagnostics);
     TextField field;
-    TovanelProcess tovanel(home, environment);
+    TovanelProcess tovanel(home, popupEnvironment());
     ASSERT_TRUE(launchOverField(tovanel, field)) << tovanel.logText().toStdString();
     ASSERT_TRUE(openPopup(tovanel)) << tovanel.logText().toStdString();
     EventListener events;
-    ASSERT_TRUE(events.start());
-    QThread::msleep(300);
+    ASSERT_TRUE(events.startSettled());
 
     // Ctrl+?: the cheat sheet, which never takes the keyboard, is heard as a notification inside its window, named by
     // its title, its rows labels of their action and keys.
@@ -788,12 +795,8 @@ TEST_F(AccessibilityEndToEnd, AtAScaleOfTwoTheWelcomeWindowOpensWithItsFocusedFi
         TovanelHome scaled;
         scaled.removeDefault(QStringLiteral("hasCompletedOnboarding"));
         scaled.setDefault(QStringLiteral("theme"), DefaultsValue(QString::fromLatin1(theme)));
-        QMap<QString, QString> environment = AccessibilityEndToEnd::environment();
-        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
-        TovanelProcess tovanel(scaled, environment);
-        ASSERT_TRUE(tovanel.start());
-        ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 60000), 0)
-            << tovanel.logText().toStdString();
+        TovanelProcess tovanel(scaled, popupEnvironment({{QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2")}}));
+        ASSERT_TRUE(started(tovanel, false));
         QString focused;
         ASSERT_TRUE(waitUntil(
             [&] {
@@ -842,13 +845,8 @@ TEST_F(AccessibilityEndToEnd, TheSettingsTabsKeyboardRingFollowsTheShownTab)
         TovanelHome themed;
         themed.setDefault(QStringLiteral("hasCompletedOnboarding"), DefaultsValue(true));
         themed.setDefault(QStringLiteral("theme"), DefaultsValue(QString::fromLatin1(theme)));
-        QMap<QString, QString> environment = AccessibilityEndToEnd::environment();
-        environment.insert(kPlainDiagnostics);
-        TovanelProcess tovanel(themed, environment);
-        ASSERT_TRUE(tovanel.start());
-        ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 30000), 0)
-            << tovanel.logText().toStdString();
-        ASSERT_TRUE(openPopup(tovanel)) << tovanel.logText().toStdString();
+        TovanelProcess tovanel(themed, popupEnvironment());
+        ASSERT_TRUE(started(tovanel));
         pressKeys(QStringLiteral("ctrl+comma"), 0);
         QString focused;
         ASSERT_TRUE(waitUntil(
@@ -897,15 +895,10 @@ TEST_F(AccessibilityEndToEnd, TheFullCheatSheetInGermanAtLargeFitsTheScreenOrScr
             german.setDefault(QStringLiteral("interfaceSize"), DefaultsValue(QStringLiteral("large")));
             german.setDefault(QStringLiteral("theme"), DefaultsValue(QString::fromLatin1(theme)));
             ASSERT_TRUE(seedTexts(german, {QStringLiteral("alpha line")}));
-            QMap<QString, QString> environment = AccessibilityEndToEnd::environment();
-            environment.insert(kPlainDiagnostics);
-            environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
-            environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
-            TovanelProcess tovanel(german, environment);
-            ASSERT_TRUE(tovanel.start());
-            ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 60000), 0)
-                << tovanel.logText().toStdString();
-            ASSERT_TRUE(openPopup(tovanel)) << tovanel.logText().toStdString();
+            TovanelProcess tovanel(german,
+                popupEnvironment({{QStringLiteral("LANGUAGE"), QStringLiteral("de")},
+                    {QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale)}}));
+            ASSERT_TRUE(started(tovanel));
             QThread::msleep(300);
             pressKeys(QStringLiteral("ctrl+question"), 0);
             const auto sheetOpen = [](const QList<Element>& elements) {
@@ -955,13 +948,8 @@ TEST_F(AccessibilityEndToEnd, CtrlCommaOpensTheSettingsFromThePopupAndCtrlWClose
 {
     home.setDefault(QStringLiteral("hasCompletedOnboarding"), DefaultsValue(true));
     ASSERT_TRUE(seedTexts(home, {QStringLiteral("zebra crossing")}));
-    QMap<QString, QString> environment = AccessibilityEndToEnd::environment();
-    environment.insert(kPlainDiagnostics);
-    TovanelProcess tovanel(home, environment);
-    ASSERT_TRUE(tovanel.start());
-    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 30000), 0)
-        << tovanel.logText().toStdString();
-    ASSERT_TRUE(openPopup(tovanel)) << tovanel.logText().toStdString();
+    TovanelProcess tovanel(home, popupEnvironment());
+    ASSERT_TRUE(started(tovanel));
 
     const auto settingsShown = [](const QList<Element>& elements) {
         const auto window = find(elements, QStringLiteral("frame"), named(QStringLiteral("Tovanel Settings")));
