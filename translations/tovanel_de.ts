@@ -20,6 +20,14 @@
         </message>
     </context>
     <context>
+        <name>AccessibleTree</name>
+        <message>
+            <source>%1, %2</source>
+            <extracomment>Screen reader: an element's name followed by its value, as one name ("Work filter, 5 items")</extracomment>
+            <translation>%1, %2</translation>
+        </message>
+    </context>
+    <context>
         <name>AddToCollectionPicker</name>
         <message>
             <source>Create “%1”</source>

@@ -5,14 +5,13 @@
 #include "popup/views/QtScreenLayout.h"
 #include "ui/ScreenFit.h"
 #include "ui/UiFont.h"
+#include "ui/WindowCloseKeys.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QScreen>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -25,11 +24,8 @@ namespace {
 const QString kFrameKey = QStringLiteral("TovanelSettingsWindow");
 
 // The top-level window around the settings root: reports its closing and keeps its size above the minimum. Escape and
-// Ctrl+W close it, as they close a preferences window on this desktop. Escape does once no control of it took the key;
-// Ctrl+W is a window shortcut, so that it closes the window from every control, a picker (which would take it as a
-// letter to search its entries) included. An armed shortcut recorder keeps both: it takes the shortcut override. A
-// dialog to the window manager: a tiling one (sway, i3) floats it at its own size instead of squeezing it into a
-// column beside the others.
+// Ctrl+W close it (WindowCloseKeys). A dialog to the window manager: a tiling one (sway, i3) floats it at its own size
+// instead of squeezing it into a column beside the others.
 class SettingsWindow final : public QWidget {
 public:
     explicit SettingsWindow(std::function<void()> closed)
@@ -38,29 +34,10 @@ public:
                 | Qt::WindowMaximizeButtonHint)
         , m_closed(std::move(closed))
     {
-        auto* closing = new QShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_W), this);
-        closing->setContext(Qt::WindowShortcut);
-        connect(closing, &QShortcut::activated, this, &QWidget::close);
-    }
-
-    static bool closesWindow(const QKeyEvent& event)
-    {
-        const Qt::KeyboardModifiers held = event.modifiers() & ~Qt::KeypadModifier;
-        return (event.key() == Qt::Key_Escape && held == Qt::NoModifier)
-            || (event.key() == Qt::Key_W && held == Qt::ControlModifier) || event.matches(QKeySequence::Close);
+        WindowCloseKeys::install(this);
     }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (closesWindow(*event)) {
-            event->accept();
-            close();
-            return;
-        }
-        QWidget::keyPressEvent(event);
-    }
-
     void closeEvent(QCloseEvent* event) override
     {
         event->accept();

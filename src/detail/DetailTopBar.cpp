@@ -4,6 +4,7 @@
 #include "detail/DetailStyle.h"
 #include "popup/views/WindowDragHandle.h"
 #include "popup/views/send/SharePresenter.h"
+#include "ui/AccessibleTree.h"
 #include "ui/PaintedView.h"
 #include "ui/SystemSymbols.h"
 #include "ui/UiFont.h"
@@ -68,6 +69,9 @@ DetailTopBar::DetailTopBar(std::function<void()> onBack, std::function<void(cons
     , m_row(new QHBoxLayout(this))
 {
     setObjectName(QStringLiteral("detail.topBar"));
+    // The bar holds the keyboard while the page shows (DetailPage): to screen readers it is the page, a panel named by
+    // the title and the caption, so that the page is heard as it opens.
+    setAccessibleContainerRole(this, QAccessible::Pane);
     m_row->setContentsMargins(8, 0, 8, 0);
     m_row->setSpacing(8);
 
@@ -123,7 +127,9 @@ void DetailTopBar::setContent(const QString& title, const QString& meta, const Q
     const bool sameButtons = actions == m_actions;
     m_title = title;
     m_meta = meta;
-    m_titleArea->setAccessibleName(meta.isEmpty() ? title : title + QStringLiteral(", ") + meta);
+    const QString spoken = accessibleNameWithValue(title, meta);
+    setAccessibleName(spoken);
+    m_titleArea->setAccessibleName(spoken);
     m_actions = actions;
     if (!sameButtons)
         rebuildActions();

@@ -18,7 +18,8 @@ class WindowDragHandle;
 // The bar across the top of the detail page: "‹ Back", the title cut at its end with the item's caption at the
 // right end of the title area (which drags the panel), then one icon square per action. It draws no band of its own;
 // the header shell does. Its buttons only call back; the button of an action that anchors the sharing picker
-// registers itself in the given store.
+// registers itself in the given store. It holds the keyboard while the page shows: to screen readers it is a panel
+// named by the title and the caption ("Clip details, Text").
 class DetailTopBar final : public QWidget {
     Q_OBJECT
 public:

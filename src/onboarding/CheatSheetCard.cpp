@@ -6,6 +6,7 @@
 #include "onboarding/EssentialRow.h"
 #include "popup/model/keys/CheatSheetSizing.h"
 #include "settings/ThemeTokens.h"
+#include "ui/AccessibleTree.h"
 #include "ui/PaintedView.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
@@ -24,6 +25,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -182,9 +184,17 @@ double CheatSheetCard::estimatedRowsHeight() const
         groups(), m_inputs.tier, m_inputs.context, m_inputs.activeIsImage, scale());
 }
 
+double CheatSheetCard::rowsLimit() const
+{
+    const double budget = rowsMaxHeight();
+    if (m_inputs.maxCardHeight <= 0 || m_besideRows < 0)
+        return budget;
+    return std::max(0.0, std::min(budget, m_inputs.maxCardHeight - m_besideRows));
+}
+
 bool CheatSheetCard::rowsOverflow() const
 {
-    return CheatSheetSizing::rowsOverflow(m_rowsHeight, estimatedRowsHeight(), rowsMaxHeight());
+    return CheatSheetSizing::rowsOverflow(m_rowsHeight, estimatedRowsHeight(), rowsLimit());
 }
 
 double CheatSheetCard::margin() const
@@ -226,6 +236,7 @@ void CheatSheetCard::build()
     m_body = m_inputs.tier == CheatSheetTier::Essentials ? buildEssentials() : buildFull();
     m_outer->addWidget(m_body);
     m_rowsContent->installEventFilter(this);
+    m_besideRows = -1;
     measureRows();
 }
 
@@ -237,11 +248,13 @@ QWidget* CheatSheetCard::buildEssentials()
     QVBoxLayout* stack = column(kStackSpacing * s);
     body->setLayout(stack);
     //: Cheat sheet title
-    stack->addWidget(label(tr("Keyboard shortcuts", "cheat sheet"), 16 * s, QFont::DemiBold, ink.primary, body));
+    const QString title = tr("Keyboard shortcuts", "cheat sheet");
+    stack->addWidget(label(title, 16 * s, QFont::DemiBold, ink.primary, body));
     auto* holder = new QWidget(body);
     m_rowsHolder = column(0);
     holder->setLayout(m_rowsHolder);
     m_rowsContent = buildRowsEssentials();
+    announceOnShow(m_rowsContent, title);
     m_rowsContent->setParent(holder);
     m_rowsHolder->addWidget(m_rowsContent);
     stack->addWidget(holder);
@@ -313,11 +326,19 @@ QWidget* CheatSheetCard::buildFull()
     auto* holder = new QWidget(body);
     m_rowsHolder = column(0);
     holder->setLayout(m_rowsHolder);
-    m_rowsContent = buildRowsFull();
+    m_rowsContent = buildRowsFull(title);
     m_rowsContent->setParent(holder);
     m_rowsHolder->addWidget(m_rowsContent);
     stack->addWidget(holder);
     return body;
+}
+
+void CheatSheetCard::announceOnShow(QWidget* group, const QString& title)
+{
+    // The sheet never takes the keyboard, so no focus event names it: a notification is what screen readers speak as
+    // it shows, by its name and the labels inside it. The first group is that notification, named by the title.
+    setAccessibleContainerRole(group, QAccessible::Notification);
+    group->setAccessibleName(title);
 }
 
 QWidget* CheatSheetCard::buildRowsEssentials()
@@ -331,16 +352,21 @@ QWidget* CheatSheetCard::buildRowsEssentials()
     return content;
 }
 
-QWidget* CheatSheetCard::buildRowsFull()
+QWidget* CheatSheetCard::buildRowsFull(const QString& title)
 {
     const double s = scale();
     auto* content = new QWidget;
     QVBoxLayout* stack = column(kStackSpacing * s);
     content->setLayout(stack);
     const QList<CheatSheetGroup> all = groups();
+    // The first group shown is what is heard as the sheet opens: the Basics band, or on an item's page the first block.
+    QWidget* first = nullptr;
     if (m_inputs.context != CheatSheetContext::detail && !all.isEmpty()) {
+        auto* bandBox = new QWidget(content);
+        first = bandBox;
         QVBoxLayout* band = column(kRowSpacing * s);
-        band->addWidget(new CheatSheetGroupHeader(all.first().title, CheatSheetContent::groupSymbol(0), content));
+        bandBox->setLayout(band);
+        band->addWidget(new CheatSheetGroupHeader(all.first().title, CheatSheetContent::groupSymbol(0), bandBox));
         auto* halves = new QHBoxLayout;
         halves->setSpacing(qRound(kColumnSpacing * s));
         const QList<CheatSheetRow>& rows = all.first().rows;
@@ -348,25 +374,31 @@ QWidget* CheatSheetCard::buildRowsFull()
             QVBoxLayout* part = column(kRowSpacing * s);
             const auto [from, to] = CheatSheetSizing::halfColumnRange(int(rows.size()), half);
             for (int index = from; index < to; ++index)
-                part->addWidget(new EssentialRow(rows.at(index), false, content));
+                part->addWidget(new EssentialRow(rows.at(index), false, bandBox));
             part->addStretch(1);
             halves->addLayout(part, 1);
         }
         band->addLayout(halves);
-        stack->addLayout(band);
+        stack->addWidget(bandBox);
     }
     auto* columns = new QHBoxLayout;
     columns->setSpacing(qRound(kColumnSpacing * s));
     for (const QList<int>& indices : CheatSheetContent::columns(m_inputs.context)) {
         QVBoxLayout* blocks = column(kStackSpacing * s);
         for (int index : indices) {
-            if (index >= 0 && index < all.size())
-                blocks->addWidget(groupBlock(all, index));
+            if (index < 0 || index >= all.size())
+                continue;
+            QWidget* block = groupBlock(all, index);
+            if (!first)
+                first = block;
+            blocks->addWidget(block);
         }
         blocks->addStretch(1);
         columns->addLayout(blocks, 1);
     }
     stack->addLayout(columns);
+    if (first)
+        announceOnShow(first, title);
     return content;
 }
 
@@ -395,6 +427,10 @@ void CheatSheetCard::measureRows()
     const int width = int(std::floor(contentWidth()));
     m_rowsHeight = m_rowsContent->hasHeightForWidth() ? m_rowsContent->heightForWidth(width)
                                                       : m_rowsContent->sizeHint().height();
+    // What the rest of the card takes (its title, footer, padding and margin, as this language and size draw them),
+    // read once per build while the rows show directly in a fresh layout.
+    if (m_besideRows < 0 && !m_scroll)
+        m_besideRows = sizeHint().height() - m_rowsHeight;
     placeRows();
 }
 
@@ -403,7 +439,8 @@ void CheatSheetCard::placeRows()
     QWidget* content = m_rowsContent;
     if (!content)
         return;
-    const bool overflow = rowsOverflow();
+    const double limit = rowsLimit();
+    const bool overflow = CheatSheetSizing::rowsOverflow(m_rowsHeight, estimatedRowsHeight(), limit);
     if (overflow && !m_scroll) {
         m_rowsHolder->removeWidget(content);
         m_scroll = new QScrollArea(m_rowsHolder->parentWidget());
@@ -429,7 +466,12 @@ void CheatSheetCard::placeRows()
         taken->show();
     }
     if (m_scroll)
-        m_scroll->setFixedHeight(int(std::round(rowsMaxHeight())));
+        m_scroll->setFixedHeight(int(std::floor(limit)));
+    // The layouts around the rows keep each widget's hint until the widget says it changed: said at once, since the
+    // window is fitted to the card's hint right after.
+    m_rowsHolder->invalidate();
+    m_rowsHolder->parentWidget()->updateGeometry();
+    m_body->updateGeometry();
     updateGeometry();
 }
 

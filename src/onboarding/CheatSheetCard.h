@@ -31,6 +31,9 @@ struct CheatSheetCardInputs {
     bool webSearchOff = false;
     // The height budget the rows' limit comes from: the popup screen's visible height less 116.
     double maxHeight = 700;
+    // The tallest the card's window may be (the screen's visible height less the insets; 0: no bound). The rows
+    // scroll sooner when the rest of the card, as this language and size draw it, leaves them less than their budget.
+    double maxCardHeight = 0;
     std::optional<QList<CheatSheetGroup>> fixtureGroups;
     CheatSheetTier tier = CheatSheetTier::Essentials;
     CheatSheetContext context = CheatSheetContext::list;
@@ -42,7 +45,8 @@ struct CheatSheetCardInputs {
 // the essential rows and an "All shortcuts" button; the full tier is a wide card with the Basics band and every group
 // in two columns, titled for its page. The rows scroll in a block of fixed height when they are taller than the
 // budget allows. It never takes the keyboard: a press anywhere on the card dismisses it, except on "All shortcuts",
-// which expands it.
+// which expands it. Screen readers hear it as it shows: its first group is a notification named by the title, its
+// rows labels of their action and keys.
 //
 // Its window is transparent with compositing: the card then sits in a 50-point margin that holds its two shadows.
 // Without compositing the card fills its window, opaque, with neither margin nor shadows, and the window is shaped to
@@ -69,6 +73,9 @@ public:
     QList<CheatSheetGroup> groups() const;
     QList<CheatSheetRow> essentials() const;
     double rowsMaxHeight() const;
+    // The height the rows show at most: their budget, or less when the rest of the card leaves less room in the
+    // window.
+    double rowsLimit() const;
     double estimatedRowsHeight() const;
     double rowsHeight() const { return m_rowsHeight; }
     bool rowsOverflow() const;
@@ -96,7 +103,8 @@ private:
     QWidget* buildEssentials();
     QWidget* buildFull();
     QWidget* buildRowsEssentials();
-    QWidget* buildRowsFull();
+    QWidget* buildRowsFull(const QString& title);
+    void announceOnShow(QWidget* group, const QString& title);
     QWidget* groupBlock(const QList<CheatSheetGroup>& groups, int index);
     void measureRows();
     void placeRows();
@@ -109,6 +117,7 @@ private:
     std::function<void()> m_onExpand;
     bool m_translucent = true;
     double m_rowsHeight = 0;
+    double m_besideRows = -1; // the card's height less its rows, once measured
     QVBoxLayout* m_outer = nullptr;
     QWidget* m_body = nullptr;
     QVBoxLayout* m_rowsHolder = nullptr;

@@ -3,6 +3,7 @@
 #include "core/keys/KeyDisplay.h"
 #include "onboarding/CheatSheetInk.h"
 #include "popup/views/rows/SpokenLabels.h"
+#include "ui/AccessibleTree.h"
 #include "ui/UiFont.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/Keycap.h"
@@ -60,6 +61,7 @@ EssentialRow::EssentialRow(CheatSheetRow item, bool emphasized, QWidget* parent)
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+    setAccessibleContainerRole(this, QAccessible::StaticText);
     setAccessibleName(m_item.caps.isEmpty() ? m_item.label
                                             //: Cheat sheet: a row read aloud, the action then its keys
                                             : QCoreApplication::translate("CheatSheet", "%1: %2")

@@ -2,25 +2,30 @@
 
 #include "settings/AppSettings.h"
 #include "ui/ScreenFit.h"
+#include "ui/WindowCloseKeys.h"
 #include "ui/controls/AccentFillButton.h"
 #include "ui/controls/ScrollIndicator.h"
 
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
 namespace tovanel {
 
-// The decorated window; any close runs the controller's finish.
+// The decorated window; any close runs the controller's finish, Escape and Ctrl+W as well as its close button.
 class OnboardingWindow final : public QWidget {
 public:
     explicit OnboardingWindow(std::function<void()> closed)
         : m_closed(std::move(closed))
-    { }
+    {
+        WindowCloseKeys::install(this);
+    }
 
 protected:
     void closeEvent(QCloseEvent* event) override
@@ -33,6 +38,40 @@ protected:
 private:
     std::function<void()> m_closed;
 };
+
+namespace {
+
+// Keeps the control with the keyboard in sight as the scroll area changes size: the window opens smaller than its view
+// on a small or scaled screen (a scale of 2 on 1920 × 1080), and its final button, which has the keyboard, lies at the
+// bottom. After the area has taken its new size (on the next turn: the area lays itself out after this filter).
+class FocusInSight final : public QObject {
+public:
+    explicit FocusInSight(QScrollArea* scroll)
+        : QObject(scroll)
+        , m_scroll(scroll)
+    {
+        scroll->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            QPointer<QScrollArea> scroll(m_scroll);
+            QTimer::singleShot(0, this, [scroll] {
+                QWidget* focused = scroll ? scroll->window()->focusWidget() : nullptr;
+                if (focused && scroll->widget() && scroll->widget()->isAncestorOf(focused))
+                    scroll->ensureWidgetVisible(focused, 0, 20);
+            });
+        }
+        return false;
+    }
+
+private:
+    QScrollArea* m_scroll;
+};
+
+} // namespace
 
 OnboardingWindowController::OnboardingWindowController(Services services, QObject* parent)
     : QObject(parent)
@@ -86,6 +125,7 @@ void OnboardingWindowController::show()
         // Not a Tab stop of its own, which would show nothing: Tab goes from control to control.
         scroll->setFocusPolicy(Qt::NoFocus);
         OverlayScrollIndicator::install(scroll);
+        new FocusInSight(scroll);
         layout->addWidget(scroll);
         // The window opens with the keyboard on its final button (not on the first switch), ringed.
         m_view->finalButton()->setFocus(Qt::OtherFocusReason);

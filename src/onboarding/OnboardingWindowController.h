@@ -16,8 +16,9 @@ class AppSettings;
 class OnboardingWindow;
 
 // The first-run window "Welcome to Tovanel": a decorated top-level window around the onboarding view, at least
-// 480 × 580, centred on the screen under the pointer. Finishing is one event with two triggers, the final button and
-// closing the window in any way: the first `finish` stores "hasCompletedOnboarding", closes the window and calls
+// 480 × 580, centred on the screen under the pointer, its content scrolled so that the control with the keyboard is in
+// sight. Finishing is one event with two triggers, the final button and closing the window in any way (its close
+// button, Escape, Ctrl+W): the first `finish` stores "hasCompletedOnboarding", closes the window and calls
 // `onComplete` (the controller opens the popup, which then takes the keyboard); every later one does nothing. The
 // window is kept after closing; `show` brings the one window forward.
 //

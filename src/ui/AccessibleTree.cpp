@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
@@ -207,6 +208,38 @@ protected:
     }
 };
 
+// The element the last focus event named.
+QAccessible::Id g_announcedFocus = 0;
+
+void screenUpdate(QAccessibleEvent* event);
+
+// Hands the event to the platform's bridge, which takes it when no handler is installed: out for this one event, then
+// back. (Qt has run its own work on a table's change already; that work reads the model again, so a second run
+// changes nothing.)
+void passOn(QAccessibleEvent* event)
+{
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&screenUpdate);
+}
+
+// Screen readers take a caret event of a field that has the keyboard when they come to it as a move to that field,
+// without a word, and a focus event naming the field after that as news of nothing. Qt sends a field's caret events
+// as it is set up and as it takes the keyboard (a Tab into a field selects its text) ahead of the field's focus
+// event, and a screen reader reads its queue of events later: the field then took the keyboard unheard. A caret event
+// of any element but the one the last focus event named is dropped: the caret of a field that comes to the keyboard
+// is read with its focus.
+void screenUpdate(QAccessibleEvent* event)
+{
+    QAccessibleInterface* element = event->accessibleInterface();
+    if (event->type() == QAccessible::Focus && element)
+        g_announcedFocus = QAccessible::uniqueId(element);
+    else if (event->type() == QAccessible::TextCaretMoved
+        && (!element || QAccessible::uniqueId(element) != g_announcedFocus))
+        return;
+    passOn(event);
+}
+
 // Called for each class of an object from the most derived one up, before Qt's own widget factory (installed with
 // the application, so looked at after this one).
 QAccessibleInterface* factory(const QString& className, QObject* object)
@@ -236,6 +269,7 @@ void AccessibleTree::install()
         return;
     installed = true;
     QAccessible::installFactory(factory);
+    QAccessible::installUpdateHandler(&screenUpdate);
     // An element Qt made for the application before now is dropped, so that the next reading makes the one above.
     if (QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
         application && !dynamic_cast<ApplicationWithMenus*>(application))
@@ -247,6 +281,14 @@ void readMenuEntryByTitle(QAction* action)
     AccessibleTree::install();
     if (action)
         action->setProperty(kTitledEntryProperty, true);
+}
+
+QString accessibleNameWithValue(const QString& name, const QString& value)
+{
+    if (value.isEmpty())
+        return name;
+    //: Screen reader: an element's name followed by its value, as one name ("Work filter, 5 items")
+    return QCoreApplication::translate("AccessibleTree", "%1, %2").arg(name, value);
 }
 
 void focusMenuWhenShown(QMenu* menu)

@@ -21,29 +21,23 @@ namespace {
 // What a title bar's icon and buttons take at least, beside the title.
 constexpr int kTitleBarControls = 100;
 
-// The application in one language while it lives, as main installs it; English again after.
-class InterfaceLanguage {
-public:
-    explicit InterfaceLanguage(const QString& code)
-        : m_before(qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly))
-    {
-        ShippedTranslations::installForApplication({code});
-    }
-    ~InterfaceLanguage()
-    {
-        for (QTranslator* translator : qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
-            if (m_before.contains(translator))
-                continue;
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
-    }
-
-private:
-    QList<QTranslator*> m_before;
-};
-
 } // namespace
+
+InterfaceLanguage::InterfaceLanguage(const QString& code)
+    : m_before(qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly))
+{
+    ShippedTranslations::installForApplication({code});
+}
+
+InterfaceLanguage::~InterfaceLanguage()
+{
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+        if (m_before.contains(translator))
+            continue;
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
 
 ClipboardEntry layoutClip(ClipboardContentType kind, const QString& text, int minutesAgo)
 {

@@ -11,6 +11,7 @@
 #include "popup/model/PopupModel.h"
 #include "settings/AppSettings.h"
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -18,7 +19,19 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+class QTranslator;
+
 namespace tovanel::testing {
+
+// The application in one language while it lives, as main installs it; English again after.
+class InterfaceLanguage {
+public:
+    explicit InterfaceLanguage(const QString& code);
+    ~InterfaceLanguage();
+
+private:
+    QList<QTranslator*> m_before;
+};
 
 // Turns the event loop a few times, so layouts settle and queued work lands.
 void settleViews();

@@ -2,6 +2,8 @@
 // its label (cut or elided).
 
 #include "TranslatedLayout.h"
+#include "app/windows/CheatSheetController.h"
+#include "app/windows/CheatSheetPanel.h"
 #include "onboarding/CheatSheetCard.h"
 #include "onboarding/OnboardingWindowController.h"
 #include "platform/ShippedTranslations.h"
@@ -54,6 +56,51 @@ QList<LayoutScene> cheatSheetScenes()
         }
     }
     return scenes;
+}
+
+// The cheat sheet's window is as tall as its card, at most the screen's visible height less its insets, and the card's
+// rows scroll in a block whose height comes from that budget. In every language, at every interface size, on a tall
+// and a short screen, the card fits its window whole: nothing is lost below its edge (in German at Large the full sheet
+// once lost its last three rows).
+TEST_F(TranslatedLayout, TheCheatSheetFitsItsWindowOrScrollsAtEverySizeInEveryLanguage)
+{
+    for (const QString& code : ShippedTranslations::codes()) {
+        InterfaceLanguage language(code);
+        for (const double scale : {0.9, 1.0, 1.15}) {
+            for (const int visible : {1048, 760, 540}) {
+                for (const CheatSheetTier tier : {CheatSheetTier::Essentials, CheatSheetTier::Full}) {
+                    for (const CheatSheetContext context : {CheatSheetContext::list, CheatSheetContext::detail}) {
+                        for (const bool translucent : {true, false}) {
+                            // The controller's budgets for a screen of that visible height.
+                            CheatSheetCardInputs inputs;
+                            inputs.tier = tier;
+                            inputs.context = context;
+                            inputs.uiScale = scale;
+                            inputs.maxHeight = visible - CheatSheetController::kHeightReserve;
+                            inputs.maxCardHeight = visible - 2 * CheatSheetController::kScreenInset;
+                            const QSize maximum(1900, int(inputs.maxCardHeight));
+                            CheatSheetPanel panel(translucent);
+                            panel.setCard(new CheatSheetCard(
+                                inputs, [] {}, [] {}));
+                            panel.fitCard(maximum);
+                            const int fitted = panel.height();
+                            panel.show();
+                            settleViews();
+                            // The window is the card's hint, bounded: the card fits while its hint does, and the hint
+                            // it was fitted to is the one it keeps.
+                            const int card = panel.card()->sizeHint().height();
+                            const std::string what = code.toStdString() + " at " + std::to_string(scale) + " on "
+                                + std::to_string(visible) + (tier == CheatSheetTier::Full ? ", full" : ", essentials")
+                                + (context == CheatSheetContext::detail ? ", details" : ", list")
+                                + (translucent ? ", translucent" : ", opaque");
+                            EXPECT_LE(card, maximum.height()) << what;
+                            EXPECT_EQ(fitted, std::min(card, maximum.height())) << what;
+                        }
+                    }
+                }
+            }
+        }
+    }
 }
 
 // The probe itself, on labels made to fail: a one-line label narrower than its text, a painted text elided to its

@@ -1,12 +1,21 @@
 // The real tovanel read through the desktop's accessibility bus (AT-SPI), as a screen reader reads it: the welcome
 // window, the popup with its rows, the row menu opened with Ctrl+Return, and the settings window opened with the
 // popup's Settings button pressed through its accessible action; the events a screen reader hears as the user walks
-// the list and the grid while the search field keeps the keyboard; and the settings window opened from the popup with
-// Ctrl+, and closed with Ctrl+W from the picker a screen reader moved the keyboard to.
+// the list and the grid, the collections menu and the Types menu while a field keeps the keyboard; the note, name and
+// passphrase fields heard as they take the keyboard; an item's page heard as it opens; the cheat sheet heard as it
+// shows and the context editor opening on its first control; the welcome window at a scale of 2 with its focused
+// button in sight; the settings tabs' keyboard ring following the shown tab; the full cheat sheet in German at Large
+// within its window; and the settings window opened from the popup with Ctrl+, and closed with Ctrl+W from the
+// picker a screen reader moved the keyboard to. With TOVANEL_E2E_SCREENSHOTS naming a folder, the cases that look at
+// a window leave its picture there, light and dark.
 
 #include "E2eDesktop.h"
+#include "E2eSheets.h"
 #include "E2eSupport.h"
+#include "E2eTextField.h"
+#include "core/rules/SmartCollection.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -43,6 +52,20 @@ std::pair<int, QString> runReader(const QStringList& arguments)
         return {-1, QString()};
     }
     return {reader.exitCode(), QString::fromUtf8(reader.readAllStandardOutput())};
+}
+
+// The screen rectangle of the first element of that role and name, or of its child at `child`; absent when there is
+// none.
+std::optional<QRect> extentsOf(const QString& role, const QString& name, int child = -1)
+{
+    QStringList arguments {QStringLiteral("extents"), role, name};
+    if (child >= 0)
+        arguments.append(QString::number(child));
+    const auto [code, text] = runReader(arguments);
+    const QStringList parts = text.trimmed().split(u'\t');
+    if (code != 0 || parts.size() != 4)
+        return std::nullopt;
+    return QRect(parts[0].toInt(), parts[1].toInt(), parts[2].toInt(), parts[3].toInt());
 }
 
 QList<Element> readTree()
@@ -112,6 +135,7 @@ struct HeardEvent {
     QString role;
     QString name;
     QStringList states;
+    int detail = 0;
 };
 
 // The reader listening to the application's events in the background, from `start` until it is destroyed.
@@ -121,6 +145,15 @@ public:
     {
         m_reader.kill();
         m_reader.waitForFinished();
+    }
+
+    // True once the reader listens, and the application has had a moment to settle after what came before.
+    bool startSettled()
+    {
+        if (!start())
+            return false;
+        QThread::msleep(300);
+        return true;
     }
 
     // True once the reader listens.
@@ -156,6 +189,13 @@ public:
         return m_events.size();
     }
 
+    // The events heard from the `from`-th on.
+    QList<HeardEvent> since(qsizetype from)
+    {
+        drain();
+        return m_events.mid(from);
+    }
+
     QString describe()
     {
         drain();
@@ -163,7 +203,7 @@ public:
         for (const HeardEvent& e : std::as_const(m_events))
             text += e.type + u' ' + e.sourceRole + QStringLiteral(" \"") + e.sourceName + QStringLiteral("\" -> ")
                 + e.role + QStringLiteral(" \"") + e.name + QStringLiteral("\" [") + e.states.join(u',')
-                + QStringLiteral("]\n");
+                + QStringLiteral("] ") + QString::number(e.detail) + u'\n';
         return text;
     }
 
@@ -181,7 +221,8 @@ private:
             }
             const QStringList f = line.split(u'\t');
             if (f.size() >= 6)
-                m_events.append({f[0], f[1], f[2], f[3], f[4], f[5].split(u',', Qt::SkipEmptyParts)});
+                m_events.append(
+                    {f[0], f[1], f[2], f[3], f[4], f[5].split(u',', Qt::SkipEmptyParts), f.value(6).toInt()});
         }
     }
 
@@ -224,6 +265,50 @@ QList<ClipboardEntry> pictures(const TovanelHome& home)
     return entries;
 }
 
+// A collection holding the clips whose text has the word, written as the file the next launch reads.
+bool seedCollection(const TovanelHome& home, const QString& name, const QString& word)
+{
+    SmartCollection collection;
+    collection.id = QUuid::createUuid();
+    collection.name = name;
+    collection.kind = CollectionKind::smart;
+    collection.rule = CollectionRule::simple(word);
+    collection.createdAt = Timestamp::fromDateTime(QDateTime::currentDateTimeUtc());
+    QDir().mkpath(home.dataDirectory());
+    QFile file(home.dataDirectory() + QStringLiteral("/collections.json"));
+    const auto data = SmartCollection::listToJsonData({collection});
+    return data && file.open(QIODevice::WriteOnly) && file.write(*data) > 0;
+}
+
+// An element taking the keyboard: the focus event, or its focused state set.
+bool gainedFocus(const HeardEvent& e)
+{
+    return e.type == QStringLiteral("focus:")
+        || (e.type == QStringLiteral("object:state-changed:focused") && e.detail == 1);
+}
+
+// What Orca speaks as a field takes the keyboard: its focus event, heard before any caret event of the field. A caret
+// event of a field that already holds the focus makes it Orca's object of focus without a word, and the focus event
+// after it then names what Orca already has: nothing is said.
+testing::AssertionResult heardAsFocus(EventListener& events, qsizetype from, const QString& role, const QString& name)
+{
+    const auto ofField = [&](const HeardEvent& e) { return e.sourceRole == role && e.sourceName == name; };
+    const qsizetype focus
+        = events.waitFor([&](const HeardEvent& e) { return ofField(e) && gainedFocus(e); }, from, 10000);
+    if (focus < 0)
+        return testing::AssertionFailure()
+            << "no focus event of " << role.toStdString() << " \"" << name.toStdString() << "\"\n"
+            << events.describe().toStdString();
+    const QList<HeardEvent> heard = events.since(from);
+    for (qsizetype i = 0; i < focus - from; ++i) {
+        if (ofField(heard[i]) && heard[i].type == QStringLiteral("object:text-caret-moved"))
+            return testing::AssertionFailure() << "a caret event of " << role.toStdString() << " \""
+                                               << name.toStdString() << "\" came before its focus\n"
+                                               << events.describe().toStdString();
+    }
+    return testing::AssertionSuccess();
+}
+
 class AccessibilityEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override
@@ -240,6 +325,27 @@ protected:
     static QMap<QString, QString> environment()
     {
         return {{QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1")}};
+    }
+
+    // The launch environment of the cases that walk the popup: the bus on, plain diagnostics, and the extras given.
+    static QMap<QString, QString> popupEnvironment(const QMap<QString, QString>& extra = {})
+    {
+        QMap<QString, QString> result = environment();
+        result.insert(kPlainDiagnostics);
+        result.insert(extra);
+        return result;
+    }
+
+    // Starts tovanel, waits for the end of its start-up and, with `popup`, opens the popup.
+    static testing::AssertionResult started(TovanelProcess& tovanel, bool popup = true)
+    {
+        if (!tovanel.start())
+            return testing::AssertionFailure() << "tovanel did not start";
+        if (tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 60000) < 0)
+            return testing::AssertionFailure() << tovanel.logText().toStdString();
+        if (popup && !openPopup(tovanel))
+            return testing::AssertionFailure() << "no popup\n" << tovanel.logText().toStdString();
+        return testing::AssertionSuccess();
     }
 
     TovanelHome home;
@@ -401,13 +507,8 @@ TEST_F(AccessibilityEndToEnd, WalkingTheListAndTheGridIsHeardAsTheirActiveDescen
         entries.append(entry);
     }
     ASSERT_TRUE(seedEntries(home, entries));
-    QMap<QString, QString> environment = AccessibilityEndToEnd::environment();
-    environment.insert(kPlainDiagnostics);
-    TovanelProcess tovanel(home, environment);
-    ASSERT_TRUE(tovanel.start());
-    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 30000), 0)
-        << tovanel.logText().toStdString();
-    ASSERT_TRUE(openPopup(tovanel)) << tovanel.logText().toStdString();
+    TovanelProcess tovanel(home, popupEnvironment());
+    ASSERT_TRUE(started(tovanel));
     EventListener events;
     ASSERT_TRUE(events.start());
 
@@ -451,17 +552,404 @@ TEST_F(AccessibilityEndToEnd, WalkingTheListAndTheGridIsHeardAsTheirActiveDescen
     EXPECT_TRUE(tovanel.terminate());
 }
 
+TEST_F(AccessibilityEndToEnd, TheCollectionsAndTypesMenusNameTheirHighlightedRowWithItsCountAsItMoves)
+{
+    home.setDefault(QStringLiteral("hasCompletedOnboarding"), DefaultsValue(true));
+    ASSERT_TRUE(seedTexts(home, {QStringLiteral("alpha line"), QStringLiteral("bravo line")}));
+    ASSERT_TRUE(seedCollection(home, QStringLiteral("Lines"), QStringLiteral("line")));
+    TovanelProcess tovanel(home, popupEnvironment());
+    ASSERT_TRUE(started(tovanel));
+    EventListener events;
+    ASSERT_TRUE(events.startSettled());
+
+    // Ctrl+O: the collections menu's rows are a list of list items, each named with its count, while the filter
+    // field keeps the keyboard. (A collection counts its clips once it was picked: Ctrl+1 first.)
+    const auto rowIn = [](const QList<Element>& elements, const QString& list, const QString& row) {
+        const auto menu = find(elements, QStringLiteral("list"), named(list));
+        return menu && find(elements, QStringLiteral("list item"), named(row), *menu);
+    };
+    pressKeys(QStringLiteral("ctrl+o"), 300);
+    pressKeys(QStringLiteral("ctrl+1"), 300);
+    pressKeys(QStringLiteral("ctrl+o"), 0);
+    QList<Element> tree = waitForTree([&](const QList<Element>& elements) {
+        return rowIn(elements, QStringLiteral("Collections"), QStringLiteral("Lines filter, 2 items"));
+    });
+    ASSERT_TRUE(rowIn(tree, QStringLiteral("Collections"), QStringLiteral("Lines filter, 2 items")))
+        << describe(tree).toStdString();
+    EXPECT_TRUE(rowIn(tree, QStringLiteral("Collections"), QStringLiteral("All Collections")))
+        << describe(tree).toStdString();
+    ASSERT_TRUE(waitUntil(
+        [] {
+            return runReader({QStringLiteral("focused")}).second.startsWith(QStringLiteral("text\tFilter collections"));
+        },
+        10000))
+        << runReader({QStringLiteral("focused")}).second.toStdString();
+
+    // ↓ and ↑ name the row they reach (the menu opens on the collection in use).
+    qsizetype from = events.count();
+    pressKeys(QStringLiteral("Down"), 0);
+    from = events.waitFor(activeDescendant(QStringLiteral("New Collection…")), from);
+    ASSERT_GE(from, 0) << events.describe().toStdString();
+    for (const QString& row : {QStringLiteral("Lines filter, 2 items"), QStringLiteral("All Collections")}) {
+        pressKeys(QStringLiteral("Up"), 0);
+        from = events.waitFor(activeDescendant(row), from + 1);
+        ASSERT_GE(from, 0) << row.toStdString() << '\n' << events.describe().toStdString();
+    }
+    pressKeys(QStringLiteral("Escape"), 300);
+
+    // The Types menu, opened by its button as a screen reader presses it: its rows are list items named with their
+    // counts, and ↓ names the next row.
+    ASSERT_EQ(
+        runReader({QStringLiteral("press"), QStringLiteral("push button"), QStringLiteral("Types filter")}).first, 0);
+    tree = waitForTree([&](const QList<Element>& elements) {
+        return rowIn(elements, QStringLiteral("Types"), QStringLiteral("Text, 2 items"));
+    });
+    ASSERT_TRUE(rowIn(tree, QStringLiteral("Types"), QStringLiteral("Text, 2 items"))) << describe(tree).toStdString();
+    EXPECT_FALSE(find(tree, QStringLiteral("push button"), named(QStringLiteral("Text, 2 items"))))
+        << describe(tree).toStdString();
+    from = events.count();
+    pressKeys(QStringLiteral("Down"), 0);
+    from = events.waitFor(activeDescendant(QStringLiteral("Text, 2 items")), from);
+    ASSERT_GE(from, 0) << events.describe().toStdString();
+    pressKeys(QStringLiteral("Up"), 0);
+    EXPECT_GE(events.waitFor(activeDescendant(QStringLiteral("All Types")), from + 1), 0)
+        << events.describe().toStdString();
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+TEST_F(AccessibilityEndToEnd, TheNoteNameAndConfirmPassphraseFieldsAreHeardAsTheyTakeTheKeyboard)
+{
+    home.setDefault(QStringLiteral("hasCompletedOnboarding"), DefaultsValue(true));
+    ASSERT_TRUE(seedTexts(home, {QStringLiteral("alpha line")}));
+    TovanelProcess tovanel(home, popupEnvironment());
+    ASSERT_TRUE(started(tovanel));
+    EventListener events;
+    ASSERT_TRUE(events.startSettled());
+
+    // Ctrl+N: the row's note field takes the keyboard, heard as "Note, text", and its parent lists it.
+    qsizetype from = events.count();
+    pressKeys(QStringLiteral("ctrl+n"), 0);
+    EXPECT_TRUE(heardAsFocus(events, from, QStringLiteral("text"), QStringLiteral("Note")));
+    QString focused;
+    waitUntil(
+        [&] {
+            focused = runReader({QStringLiteral("focused")}).second;
+            return focused.startsWith(QStringLiteral("text\tNote"));
+        },
+        10000);
+    const QStringList note = focused.trimmed().split(u'\t');
+    ASSERT_EQ(note.size(), 4) << focused.toStdString();
+    EXPECT_GE(note[3].toInt(), 0) << "the note field is among its parent's children: " << focused.toStdString();
+    pressKeys(QStringLiteral("Escape"), 300);
+
+    // Shift+Ctrl+N: the new collection's name field, heard as "Name, text".
+    from = events.count();
+    pressKeys(QStringLiteral("ctrl+shift+n"), 0);
+    EXPECT_TRUE(heardAsFocus(events, from, QStringLiteral("text"), QStringLiteral("Name")));
+    pressKeys(QStringLiteral("Escape"), 300);
+
+    // The backup sheet of the settings' Storage tab: the first Tab from the passphrase reaches "Confirm passphrase",
+    // heard as a password field.
+    pressKeys(QStringLiteral("ctrl+comma"), 0);
+    ASSERT_TRUE(waitForTree([](const QList<Element>& elements) {
+        return find(elements, QStringLiteral("page tab"), named(QStringLiteral("Storage"))).has_value();
+    }).size());
+    EXPECT_EQ(runReader({QStringLiteral("press"), QStringLiteral("page tab"), QStringLiteral("Storage")}).first, 0);
+    QList<Element> tree = waitForTree([](const QList<Element>& elements) {
+        return find(elements, QStringLiteral("push button"), named(QStringLiteral("Back up…"))).has_value();
+    });
+    ASSERT_EQ(runReader({QStringLiteral("press"), QStringLiteral("push button"), QStringLiteral("Back up…")}).first, 0)
+        << describe(tree).toStdString();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            focused = runReader({QStringLiteral("focused")}).second;
+            return focused.startsWith(QStringLiteral("password text\tPassphrase"));
+        },
+        15000))
+        << focused.toStdString();
+    from = events.count();
+    pressKeys(QStringLiteral("Tab"), 0);
+    EXPECT_TRUE(heardAsFocus(events, from, QStringLiteral("password text"), QStringLiteral("Confirm passphrase")));
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+TEST_F(AccessibilityEndToEnd, OpeningAnItemsPageIsHeardAsThePageItselfTakingTheKeyboard)
+{
+    home.setDefault(QStringLiteral("hasCompletedOnboarding"), DefaultsValue(true));
+    ASSERT_TRUE(seedTexts(home, {QStringLiteral("the quick brown fox jumps over lazy dogs")}));
+    TovanelProcess tovanel(home, popupEnvironment());
+    ASSERT_TRUE(started(tovanel));
+    EventListener events;
+    ASSERT_TRUE(events.startSettled());
+
+    // →: the keyboard goes from the search field straight to the page, a panel named by its title and caption; no
+    // control of the footer holds it on the way.
+    const qsizetype from = events.count();
+    pressKeys(QStringLiteral("Right"), 0);
+    const qsizetype page = events.waitFor(
+        [&](const HeardEvent& e) {
+            return gainedFocus(e) && e.sourceRole == QStringLiteral("panel")
+                && e.sourceName == QStringLiteral("Clip details, Text");
+        },
+        from, 10000);
+    ASSERT_GE(page, 0) << events.describe().toStdString();
+    for (const HeardEvent& e : events.since(from).mid(0, page - from))
+        EXPECT_FALSE(gainedFocus(e) && e.sourceName != QStringLiteral("Search clipboard history"))
+            << "the keyboard passed " << e.sourceRole.toStdString() << " \"" << e.sourceName.toStdString() << "\"\n"
+            << events.describe().toStdString();
+    const QString focused = runReader({QStringLiteral("focused")}).second;
+    EXPECT_TRUE(focused.startsWith(QStringLiteral("panel\tClip details, Text\t"))) << focused.toStdString();
+
+    // The page's keys act from there: ← goes back to the list, whose search field takes the keyboard again.
+    pressKeys(QStringLiteral("Left"), 0);
+    EXPECT_TRUE(waitUntil(
+        [] {
+            return runReader({QStringLiteral("focused")})
+                .second.startsWith(QStringLiteral("text\tSearch clipboard history"));
+        },
+        10000));
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+TEST_F(AccessibilityEndToEnd, TheCheatSheetIsHeardAsItOpensAndTheContextEditorOpensOnItsFirstControl)
+{
+    home.setDefault(QStringLiteral("hasCompletedOnboarding"), DefaultsValue(true));
+    ASSERT_TRUE(seedTexts(home, {QStringLiteral("alpha line")}));
+    TextField field;
+    TovanelProcess tovanel(home, popupEnvironment());
+    ASSERT_TRUE(launchOverField(tovanel, field)) << tovanel.logText().toStdString();
+    ASSERT_TRUE(openPopup(tovanel)) << tovanel.logText().toStdString();
+    EventListener events;
+    ASSERT_TRUE(events.startSettled());
+
+    // Ctrl+?: the cheat sheet, which never takes the keyboard, is heard as a notification inside its window, named by
+    // its title, its rows labels of their action and keys.
+    const auto sheetShown = [](const QString& title) {
+        return [title](const HeardEvent& e) {
+            return e.type == QStringLiteral("object:state-changed:showing") && e.detail == 1
+                && e.sourceRole == QStringLiteral("notification") && e.sourceName == title;
+        };
+    };
+    qsizetype from = events.count();
+    pressKeys(QStringLiteral("ctrl+question"), 0);
+    EXPECT_GE(events.waitFor(sheetShown(QStringLiteral("Keyboard shortcuts")), from, 10000), 0)
+        << events.describe().toStdString();
+    QList<Element> tree = waitForTree([](const QList<Element>& elements) {
+        return find(elements, QStringLiteral("frame"), named(QStringLiteral("Keyboard shortcuts"))).has_value();
+    });
+    const auto window = find(tree, QStringLiteral("frame"), named(QStringLiteral("Keyboard shortcuts")));
+    ASSERT_TRUE(window) << describe(tree).toStdString();
+    const auto notification
+        = find(tree, QStringLiteral("notification"), named(QStringLiteral("Keyboard shortcuts")), *window);
+    ASSERT_TRUE(notification) << describe(tree).toStdString();
+    EXPECT_TRUE(find(tree, QStringLiteral("label"), named(QStringLiteral("Paste: Return")), *notification))
+        << describe(tree).toStdString();
+
+    // Ctrl+? again: every group, heard by the sheet's title for the list and its first group, Basics.
+    from = events.count();
+    pressKeys(QStringLiteral("ctrl+question"), 0);
+    EXPECT_GE(events.waitFor(sheetShown(QStringLiteral("Keyboard shortcuts — List")), from, 10000), 0)
+        << events.describe().toStdString();
+    tree = waitForTree([](const QList<Element>& elements) {
+        return find(elements, QStringLiteral("notification"), named(QStringLiteral("Keyboard shortcuts — List")))
+            .has_value();
+    });
+    const auto basics = find(tree, QStringLiteral("notification"), named(QStringLiteral("Keyboard shortcuts — List")));
+    ASSERT_TRUE(basics) << describe(tree).toStdString();
+    EXPECT_TRUE(find(tree, QStringLiteral("label"), named(QStringLiteral("Paste: Return")), *basics))
+        << describe(tree).toStdString();
+    EXPECT_FALSE(find(tree, QStringLiteral("label"), named(QStringLiteral("Settings: Control ,")), *basics))
+        << "the first group only\n"
+        << describe(tree).toStdString();
+    pressKeys(QStringLiteral("Escape"), 500);
+
+    // Shift+Ctrl+B: the context editor of the application pasted into opens with the keyboard on its first control,
+    // the chip of that application.
+    from = events.count();
+    pressKeys(QStringLiteral("shift+ctrl+b"), 0);
+    const qsizetype editor = events.waitFor(
+        [](const HeardEvent& e) {
+            return e.type == QStringLiteral("focus:") && e.sourceRole == QStringLiteral("push button")
+                && e.sourceName.contains(QStringLiteral("E2eTextField"));
+        },
+        from, 10000);
+    EXPECT_GE(editor, 0) << events.describe().toStdString();
+    QString focused;
+    waitUntil(
+        [&] {
+            focused = runReader({QStringLiteral("focused")}).second;
+            return focused.startsWith(QStringLiteral("push button"));
+        },
+        10000);
+    EXPECT_TRUE(focused.startsWith(QStringLiteral("push button"))) << focused.toStdString();
+    pressKeys(QStringLiteral("Escape"), 300);
+    EXPECT_TRUE(tovanel.terminate());
+}
+
+// On the test desktop's 1920 × 1080 screen at a scale of 2 (960 × 540 points) the welcome window is smaller than its
+// view: it opens scrolled so that its final button, which has the keyboard, lies inside the window, light and dark.
+TEST_F(AccessibilityEndToEnd, AtAScaleOfTwoTheWelcomeWindowOpensWithItsFocusedFinalButtonInSight)
+{
+    for (const char* theme : {"light", "dark"}) {
+        SCOPED_TRACE(theme);
+        TovanelHome scaled;
+        scaled.removeDefault(QStringLiteral("hasCompletedOnboarding"));
+        scaled.setDefault(QStringLiteral("theme"), DefaultsValue(QString::fromLatin1(theme)));
+        TovanelProcess tovanel(scaled, popupEnvironment({{QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2")}}));
+        ASSERT_TRUE(started(tovanel, false));
+        QString focused;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                focused = runReader({QStringLiteral("focused")}).second;
+                return focused.startsWith(QStringLiteral("push button\t"));
+            },
+            20000))
+            << focused.toStdString();
+        const QString button = focused.split(u'\t').value(1);
+        std::optional<QRect> window;
+        std::optional<QRect> shown;
+        const bool inSight = waitUntil(
+            [&] {
+                window = extentsOf(QStringLiteral("frame"), QStringLiteral("Welcome to Tovanel"));
+                shown = extentsOf(QStringLiteral("push button"), button);
+                return window && shown && window->contains(*shown);
+            },
+            10000);
+        if (const QString folder = qEnvironmentVariable("TOVANEL_E2E_SCREENSHOTS"); !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            screenPicture(QRect(0, 0, 1920, 1080))
+                .save(QStringLiteral("%1/welcome-scale-2-%2.png").arg(folder, QString::fromLatin1(theme)));
+        }
+        ASSERT_TRUE(window && shown) << button.toStdString();
+        EXPECT_TRUE(inSight) << button.toStdString() << " at " << shown->y() << "–" << shown->bottom()
+                             << ", the window " << window->y() << "–" << window->bottom();
+        // Escape closes it as finishing onboarding: the popup opens.
+        pressKeys(QStringLiteral("Escape"), 0);
+        const auto closed = [](const QList<Element>& elements) {
+            const auto welcome = find(elements, QStringLiteral("frame"), named(QStringLiteral("Welcome to Tovanel")));
+            return find(elements, QStringLiteral("frame"), named(QStringLiteral("Tovanel")))
+                && !(welcome && elements[*welcome].has(QStringLiteral("showing")));
+        };
+        const QList<Element> tree = waitForTree(closed);
+        EXPECT_TRUE(closed(tree)) << describe(tree).toStdString();
+        EXPECT_TRUE(tovanel.terminate());
+    }
+}
+
+// The settings window opens with the keyboard on the selected tab's pill, and the keyboard (with its ring) follows the
+// selection to another tab: no two pills look selected. Light and dark.
+TEST_F(AccessibilityEndToEnd, TheSettingsTabsKeyboardRingFollowsTheShownTab)
+{
+    for (const char* theme : {"light", "dark"}) {
+        SCOPED_TRACE(theme);
+        TovanelHome themed;
+        themed.setDefault(QStringLiteral("hasCompletedOnboarding"), DefaultsValue(true));
+        themed.setDefault(QStringLiteral("theme"), DefaultsValue(QString::fromLatin1(theme)));
+        TovanelProcess tovanel(themed, popupEnvironment());
+        ASSERT_TRUE(started(tovanel));
+        pressKeys(QStringLiteral("ctrl+comma"), 0);
+        QString focused;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                focused = runReader({QStringLiteral("focused")}).second;
+                return focused.startsWith(QStringLiteral("page tab\tGeneral"));
+            },
+            15000))
+            << focused.toStdString();
+        // The Storage pill pressed as a click presses it (a click never gives a pill the keyboard).
+        EXPECT_EQ(runReader({QStringLiteral("press"), QStringLiteral("page tab"), QStringLiteral("Storage")}).first, 0);
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                focused = runReader({QStringLiteral("focused")}).second;
+                return focused.startsWith(QStringLiteral("page tab\tStorage"));
+            },
+            10000))
+            << focused.toStdString();
+        const QList<Element> tree = readTree();
+        const auto storage = find(tree, QStringLiteral("page tab"), named(QStringLiteral("Storage")));
+        ASSERT_TRUE(storage) << describe(tree).toStdString();
+        EXPECT_TRUE(tree[*storage].has(QStringLiteral("selected")));
+        if (const QString folder = qEnvironmentVariable("TOVANEL_E2E_SCREENSHOTS"); !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            QThread::msleep(500);
+            const std::optional<quint64> settings
+                = waitForWindowNamed(tovanel.pid(), QStringLiteral("Tovanel Settings"));
+            if (const std::optional<QRect> frame = settings ? windowGeometry(*settings) : std::nullopt)
+                screenPicture(*frame).save(
+                    QStringLiteral("%1/settings-tabs-%2.png").arg(folder, QString::fromLatin1(theme)));
+        }
+        EXPECT_TRUE(tovanel.terminate());
+    }
+}
+
+// The full cheat sheet in German at interface size Large, light and dark, on the 1920 × 1080 screen and on the same
+// screen at a scale of 2 (540 points high): its window stays on the screen and holds the whole card, the rows
+// scrolling when they do not fit. Its last row ("Keep on top") is in the window, or the rows are a scroll pane.
+TEST_F(AccessibilityEndToEnd, TheFullCheatSheetInGermanAtLargeFitsTheScreenOrScrolls)
+{
+    for (const char* theme : {"light", "dark"}) {
+        for (const char* scale : {"1", "2"}) {
+            SCOPED_TRACE(std::string(theme) + " at " + scale);
+            TovanelHome german;
+            german.setDefault(QStringLiteral("hasCompletedOnboarding"), DefaultsValue(true));
+            german.setDefault(QStringLiteral("interfaceSize"), DefaultsValue(QStringLiteral("large")));
+            german.setDefault(QStringLiteral("theme"), DefaultsValue(QString::fromLatin1(theme)));
+            ASSERT_TRUE(seedTexts(german, {QStringLiteral("alpha line")}));
+            TovanelProcess tovanel(german,
+                popupEnvironment({{QStringLiteral("LANGUAGE"), QStringLiteral("de")},
+                    {QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale)}}));
+            ASSERT_TRUE(started(tovanel));
+            QThread::msleep(300);
+            pressKeys(QStringLiteral("ctrl+question"), 0);
+            const auto sheetOpen = [](const QList<Element>& elements) {
+                return find(elements, QStringLiteral("notification"), [](const QString& name) {
+                    return name.startsWith(QStringLiteral("Tastenkürzel"));
+                }).has_value();
+            };
+            waitForTree(sheetOpen);
+            pressKeys(QStringLiteral("ctrl+question"), 0);
+            const QList<Element> tree = waitForTree([&](const QList<Element>& elements) {
+                return sheetOpen(elements) && find(elements, QStringLiteral("label"), [](const QString& name) {
+                    return name.startsWith(QStringLiteral("Im Vordergrund halten"));
+                });
+            });
+            const auto window = find(tree, QStringLiteral("frame"),
+                [](const QString& name) { return name.startsWith(QStringLiteral("Tastenkürzel")); });
+            const auto last = find(tree, QStringLiteral("label"),
+                [](const QString& name) { return name.startsWith(QStringLiteral("Im Vordergrund halten")); });
+            ASSERT_TRUE(window && last) << describe(tree).toStdString();
+            QThread::msleep(400);
+            if (const QString folder = qEnvironmentVariable("TOVANEL_E2E_SCREENSHOTS"); !folder.isEmpty()) {
+                QDir().mkpath(folder);
+                screenPicture(QRect(0, 0, 1920, 1080))
+                    .save(QStringLiteral("%1/cheat-sheet-de-large-%2-scale-%3.png")
+                              .arg(folder, QString::fromLatin1(theme), QString::fromLatin1(scale)));
+            }
+            // The card, the window's one child, lies whole in the window, and the window on the screen (the popup's
+            // window names the screen's scale: the sheet is centred on it).
+            const std::optional<QRect> frame = extentsOf(tree[*window].role, tree[*window].name);
+            const std::optional<QRect> card = extentsOf(tree[*window].role, tree[*window].name, 0);
+            const std::optional<QRect> row = extentsOf(tree[*last].role, tree[*last].name);
+            ASSERT_TRUE(frame && card && row);
+            EXPECT_TRUE(frame->contains(*card)) << "the card " << card->y() << "–" << card->bottom() << ", its window "
+                                                << frame->y() << "–" << frame->bottom();
+            EXPECT_GE(frame->top(), 0);
+            EXPECT_LE(frame->bottom(), scale == std::string("2") ? 540 : 1080);
+            // Without a scale the rows show whole: the last one is in the window.
+            if (scale == std::string("1")) {
+                EXPECT_TRUE(frame->contains(*row)) << "the last row " << row->y() << "–" << row->bottom();
+            }
+            EXPECT_TRUE(tovanel.terminate());
+        }
+    }
+}
+
 TEST_F(AccessibilityEndToEnd, CtrlCommaOpensTheSettingsFromThePopupAndCtrlWClosesThemFromAPicker)
 {
     home.setDefault(QStringLiteral("hasCompletedOnboarding"), DefaultsValue(true));
     ASSERT_TRUE(seedTexts(home, {QStringLiteral("zebra crossing")}));
-    QMap<QString, QString> environment = AccessibilityEndToEnd::environment();
-    environment.insert(kPlainDiagnostics);
-    TovanelProcess tovanel(home, environment);
-    ASSERT_TRUE(tovanel.start());
-    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 30000), 0)
-        << tovanel.logText().toStdString();
-    ASSERT_TRUE(openPopup(tovanel)) << tovanel.logText().toStdString();
+    TovanelProcess tovanel(home, popupEnvironment());
+    ASSERT_TRUE(started(tovanel));
 
     const auto settingsShown = [](const QList<Element>& elements) {
         const auto window = find(elements, QStringLiteral("frame"), named(QStringLiteral("Tovanel Settings")));

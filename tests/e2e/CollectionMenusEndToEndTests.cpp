@@ -341,21 +341,10 @@ TEST_F(CollectionMenusEndToEnd, TheCollectionAndContextEditors)
         pressKeys(QStringLiteral("Escape"), 400);
     pressKeys(QStringLiteral("shift+ctrl+b"), 800);
     EXPECT_TRUE(waitFor(panel, {"Context for", "Show clips from"})) << seen(panel).toStdString();
-    // "Add…" ▸ "Type" ▸ "Image": every image joins the application's own clips. The chip is the highest "Add" (the
-    // extra rule's "Add condition" lies below it).
-    std::optional<QPoint> add;
-    waitUntil(
-        [&] {
-            const std::optional<QRect> frame = windowGeometry(panel);
-            for (const ScreenWord& word : frame ? readScreenWords(*frame) : QList<ScreenWord>())
-                if (lettersAndDigits(word.text) == lettersAndDigits(QStringLiteral("Add"))
-                    && (!add || word.box.center().y() < add->y()))
-                    add = word.box.center();
-            return add.has_value();
-        },
-        20000);
-    ASSERT_TRUE(add) << seen(panel).toStdString();
-    click(*add);
+    // "Add…" ▸ "Type" ▸ "Image": every image joins the application's own clips. The editor opens with the keyboard
+    // on its first source's chip: Tab goes on to "Add…", Space opens its menu.
+    pressKeys(QStringLiteral("Tab"), 300);
+    pressKeys(QStringLiteral("space"), 600);
     const auto type = menuWord(tovanel, {panel}, QStringLiteral("Type"));
     ASSERT_TRUE(type) << "the add menu did not open";
     click(type->second);

@@ -510,7 +510,10 @@ bool waitUntilWindowHidden(qint64 pid, quint64 window, int timeoutMs)
 void pressKeys(const QString& chord, int settleMs)
 {
     xdotool({QStringLiteral("key"), chord});
-    QThread::msleep(static_cast<unsigned long>(settleMs) * testing::kInstrumentedSlowdown);
+    // TOVANEL_E2E_KEY_PAUSE_MS: a run beside a screen reader (Orca writing its debug log) leaves it that long after
+    // each chord, so that it has spoken one step before the next comes.
+    const int pause = qEnvironmentVariableIntValue("TOVANEL_E2E_KEY_PAUSE_MS");
+    QThread::msleep(static_cast<unsigned long>(std::max(settleMs * testing::kInstrumentedSlowdown, pause)));
 }
 
 void typeText(const QString& text, int settleMs)

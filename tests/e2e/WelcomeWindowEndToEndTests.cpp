@@ -1,7 +1,7 @@
 // The first start of the real tovanel on the test desktop: "Welcome to Tovanel" comes up once the history is ready;
-// its final button, or its close button, stores that onboarding is done and opens the popup; a later start shows no
-// welcome window. The popup's panel is built off screen at the end of the start-up, so the first hot-key press only
-// shows it.
+// its final button, its close button, Escape or Ctrl+W stores that onboarding is done and opens the popup; a later
+// start shows no welcome window. The popup's panel is built off screen at the end of the start-up, so the first hot-key
+// press only shows it.
 
 #include "E2eDesktop.h"
 #include "E2eSupport.h"
@@ -56,10 +56,11 @@ protected:
     TovanelHome home;
 };
 
-TEST_F(WelcomeWindowEndToEnd, TheFinalButtonOrTheCloseButtonFinishesOnceAndOpensThePopup)
+TEST_F(WelcomeWindowEndToEnd, TheFinalButtonTheCloseButtonEscapeOrCtrlWFinishesOnceAndOpensThePopup)
 {
-    for (const bool closeButton : {false, true}) {
-        SCOPED_TRACE(closeButton ? "close button" : "final button");
+    enum class End { finalButton, closeButton, escape, ctrlW };
+    for (const End end : {End::finalButton, End::closeButton, End::escape, End::ctrlW}) {
+        SCOPED_TRACE(int(end));
         home.removeDefault(QStringLiteral("hasCompletedOnboarding"));
         TovanelProcess tovanel(home);
         ASSERT_TRUE(tovanel.start());
@@ -72,8 +73,12 @@ TEST_F(WelcomeWindowEndToEnd, TheFinalButtonOrTheCloseButtonFinishesOnceAndOpens
         EXPECT_GE(frame->width(), 480);
         EXPECT_GE(frame->height(), 580);
 
-        if (closeButton) {
+        if (end == End::closeButton) {
             ASSERT_TRUE(sendCloseRequest(*window));
+        } else if (end == End::escape || end == End::ctrlW) {
+            // The window opens with the keyboard on its final button, which leaves both keys to the window.
+            ASSERT_TRUE(waitUntil([&] { return activeWindow() == window; }, 10000));
+            pressKeys(end == End::escape ? QStringLiteral("Escape") : QStringLiteral("ctrl+w"), 0);
         } else {
             // The final button sits 20 points in from the bottom right corner, 36 high and well over 120 wide.
             const QPoint button(frame->right() - 20 - 50, frame->bottom() - 20 - 18);

@@ -4,6 +4,7 @@
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/TovanelButton.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -118,6 +119,27 @@ TEST(CheatSheetCard, RowsScrollOnlyWhileTallerThanTheirLimit)
     EXPECT_EQ(wide->rowsScrollArea()->height(), 160);
 }
 
+// A window shorter than the rows' budget allows for (a tall font, a footer on two lines, a short screen): the rows
+// scroll in what the rest of the card leaves, and the whole card fits the window.
+TEST(CheatSheetCard, RowsScrollSoonerWhenTheRestOfTheCardLeavesThemLessRoom)
+{
+    CheatSheetCardInputs inputs;
+    inputs.maxHeight = 2000;
+    inputs.fixtureEssentials = manyRows(12);
+    Presses presses;
+    for (const CheatSheetTier tier : {CheatSheetTier::Essentials, CheatSheetTier::Full}) {
+        inputs.tier = tier;
+        inputs.maxCardHeight = 0;
+        const int unbounded = makeCard(inputs, presses)->sizeHint().height();
+        EXPECT_EQ(makeCard(inputs, presses)->rowsScrollArea(), nullptr) << "within the budget";
+        inputs.maxCardHeight = unbounded - 80;
+        const auto card = makeCard(inputs, presses);
+        ASSERT_NE(card->rowsScrollArea(), nullptr);
+        EXPECT_LE(card->sizeHint().height(), inputs.maxCardHeight);
+        EXPECT_GT(card->sizeHint().height(), inputs.maxCardHeight - 2);
+    }
+}
+
 TEST(CheatSheetCard, APressDismissesOnceAndAllShortcutsOnlyExpands)
 {
     CheatSheetCardInputs inputs;
@@ -196,6 +218,55 @@ TEST(CheatSheetCard, FullSheetTitlesAndBandFollowThePage)
     for (const EssentialRow* row : fixture->findChildren<EssentialRow*>())
         labels << row->item().label;
     EXPECT_EQ(labels, (QStringList {"Lone", "Shown"}));
+}
+
+TEST(CheatSheetCard, ItsFirstGroupIsANotificationNamedByTheTitleAndItsRowsAreLabels)
+{
+    // The one element of a role among the card's: the notification a screen reader speaks as the sheet shows.
+    const auto notifications = [](const CheatSheetCard& card) {
+        QList<QAccessibleInterface*> found;
+        for (QWidget* widget : card.findChildren<QWidget*>()) {
+            QAccessibleInterface* element = QAccessible::queryAccessibleInterface(widget);
+            if (element && element->role() == QAccessible::Notification)
+                found.append(element);
+        }
+        return found;
+    };
+    const auto rowsUnder = [](QAccessibleInterface* element) {
+        QStringList names;
+        for (const EssentialRow* row : static_cast<QWidget*>(element->object())->findChildren<EssentialRow*>())
+            names << row->accessibleName();
+        return names;
+    };
+    Presses presses;
+    CheatSheetCardInputs inputs;
+    inputs.maxHeight = 2000;
+    inputs.fixtureEssentials
+        = QList<CheatSheetRow> {{QStringLiteral("Paste"), {"↩"}}, {QStringLiteral("Pin"), {"⌘", "P"}}};
+    const auto essentials = makeCard(inputs, presses);
+    QList<QAccessibleInterface*> found = notifications(*essentials);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found.first()->text(QAccessible::Name), QStringLiteral("Keyboard shortcuts"));
+    EXPECT_EQ(rowsUnder(found.first()), (QStringList {"Paste: Return", "Pin: Control P"}));
+    for (EssentialRow* row : essentials->findChildren<EssentialRow*>())
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(row)->role(), QAccessible::StaticText);
+
+    // Every group: the Basics band on the list, the first block on an item's page.
+    inputs.tier = CheatSheetTier::Full;
+    inputs.fixtureEssentials.reset();
+    for (const CheatSheetContext context : {CheatSheetContext::list, CheatSheetContext::detail}) {
+        inputs.context = context;
+        const auto full = makeCard(inputs, presses);
+        found = notifications(*full);
+        ASSERT_EQ(found.size(), 1);
+        EXPECT_TRUE(found.first()->text(QAccessible::Name).startsWith(QStringLiteral("Keyboard shortcuts — ")));
+        const qsizetype rows = rowsUnder(found.first()).size();
+        EXPECT_GT(rows, 0);
+        EXPECT_LT(rows, full->findChildren<EssentialRow*>().size()) << "the first group alone";
+        if (context == CheatSheetContext::list) {
+            EXPECT_EQ(rows, full->groups().first().rows.size());
+        }
+    }
 }
 
 TEST(CheatSheetCard, TakesTheOtherInksWhenTheDesktopSwitchesScheme)

@@ -18,7 +18,9 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -53,8 +55,8 @@ struct OnboardingFixture {
 
 TEST(OnboardingWindowTests, FinishRunsOnceWhicheverWayTheWindowEnds)
 {
-    enum class End { finalButton, closeButton, buttonThenClose };
-    for (End end : {End::finalButton, End::closeButton, End::buttonThenClose}) {
+    enum class End { finalButton, closeButton, buttonThenClose, escape, ctrlW };
+    for (End end : {End::finalButton, End::closeButton, End::buttonThenClose, End::escape, End::ctrlW}) {
         OnboardingFixture f;
         OnboardingWindowController controller(f.services());
         EXPECT_EQ(controller.window(), nullptr);
@@ -65,10 +67,16 @@ TEST(OnboardingWindowTests, FinishRunsOnceWhicheverWayTheWindowEnds)
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Welcome to Tovanel"));
         EXPECT_GE(window->minimumWidth(), 480);
         EXPECT_GE(window->minimumHeight(), 580);
-        if (end == End::closeButton)
+        if (end == End::closeButton) {
             window->close();
-        else
+        } else if (end == End::escape || end == End::ctrlW) {
+            // Pressed where the keyboard is, on the final button, which leaves both keys to its window.
+            QKeyEvent press(QEvent::KeyPress, end == End::escape ? Qt::Key_Escape : Qt::Key_W,
+                end == End::escape ? Qt::NoModifier : Qt::ControlModifier);
+            QApplication::sendEvent(controller.view()->finalButton(), &press);
+        } else {
             controller.view()->finalButton()->click();
+        }
         if (end == End::buttonThenClose) {
             controller.show(); // the kept window, reopened
             window->close();
@@ -79,6 +87,30 @@ TEST(OnboardingWindowTests, FinishRunsOnceWhicheverWayTheWindowEnds)
         EXPECT_EQ(f.completions, 1);
         EXPECT_EQ(controller.window(), window) << "the window is kept after closing";
     }
+}
+
+// On a screen smaller than the view (a scale of 2 on 1920 × 1080 leaves 540 points) the window opens scrolled so that
+// its final button, which has the keyboard, is in sight.
+TEST(OnboardingWindowTests, TheControlWithTheKeyboardStaysInSightInAWindowSmallerThanItsView)
+{
+    OnboardingFixture f;
+    OnboardingWindowController controller(f.services());
+    controller.show();
+    QWidget* window = controller.window();
+    window->setMinimumSize(0, 0);
+    window->resize(480, 320);
+    QWidget* button = controller.view()->finalButton();
+    const auto scroll = window->findChild<QScrollArea*>(QStringLiteral("onboarding.scroll"));
+    ASSERT_NE(scroll, nullptr);
+    const QRect inSight = scroll->viewport()->rect();
+    const auto shown
+        = [&] { return inSight.contains(QRect(button->mapTo(scroll->viewport(), QPoint(0, 0)), button->size())); };
+    const QDeadlineTimer deadline(2000);
+    while (!shown() && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(button->hasFocus());
+    EXPECT_TRUE(shown()) << "the final button lies outside the visible part";
+    controller.finish();
 }
 
 // Without the key store's keys nothing of this run's history is saved: the privacy note does not say it is stored.

@@ -107,6 +107,7 @@ void CheatSheetController::show(
     const bool wasVisible = m_panel->isVisible();
 
     inputs.maxHeight = visibleArea.height - kHeightReserve;
+    inputs.maxCardHeight = visibleArea.height - 2 * kScreenInset;
     CheatSheetCard* current = m_panel->card();
     const QString identity = CheatSheetSizing::identity(inputs.tier, inputs.context, inputs.activeIsImage);
     if (current && current->identity() == identity)

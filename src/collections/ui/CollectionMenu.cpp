@@ -12,6 +12,8 @@
 #include "popup/model/collections/TargetRowRules.h"
 #include "settings/AppSettings.h"
 #include "settings/ThemePalette.h"
+#include "ui/AccessibleTree.h"
+#include "ui/ActiveDescendantEvent.h"
 #include "ui/PaintedView.h"
 #include "ui/SystemSymbols.h"
 #include "ui/UiFont.h"
@@ -160,12 +162,25 @@ CollectionMenu::CollectionMenu(PopupModel& model, AppSettings& settings, Callbac
     layout->addWidget(insetSection(box, 8, 8, 8, 8));
     layout->addWidget(new MenuDivider);
 
+    // The rows, from "All Collections" to "New Collection…", are one list to screen readers: the filter field keeps
+    // the keyboard while the highlight moves over them, and each move is heard as the list's active descendant.
+    m_list = new QWidget;
+    m_list->setObjectName(QStringLiteral("collection.menu.list"));
+    setAccessibleContainerRole(m_list, QAccessible::List);
+    //: Collections dropdown: section header above the collection rows.
+    const QString collectionsTitle = QCoreApplication::translate("CollectionMenu", "Collections");
+    m_list->setAccessibleName(collectionsTitle);
+    auto* listLayout = new QVBoxLayout(m_list);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->setSpacing(0);
+    layout->addWidget(m_list);
+
     m_allRow = new DropdownRow([this] {
         if (m_callbacks.onAll)
             m_callbacks.onAll();
     });
     m_allRow->setObjectName(QStringLiteral("collection.menu.all"));
-    layout->addWidget(insetSection(m_allRow, 6, 4, 6, 0));
+    listLayout->addWidget(insetSection(m_allRow, 6, 4, 6, 0));
 
     m_targetRow = new TargetContextRow(settings);
     auto* targetBox = new QWidget;
@@ -176,13 +191,11 @@ CollectionMenu::CollectionMenu(PopupModel& model, AppSettings& settings, Callbac
     m_targetDivider = insetSection(new MenuDivider, 0, 4, 0, 0);
     targetLayout->addWidget(m_targetDivider);
     m_targetSection = targetBox;
-    layout->addWidget(targetBox);
+    listLayout->addWidget(targetBox);
 
-    //: Collections dropdown: section header above the collection rows.
-    auto* header = new SectionHeader(
-        QCoreApplication::translate("CollectionMenu", "Collections"), 10, SectionHeaderTint::faint, true);
+    auto* header = new SectionHeader(collectionsTitle, 10, SectionHeaderTint::faint, true);
     m_headerSection = insetSection(header, 14, 8, 14, 3);
-    layout->addWidget(m_headerSection);
+    listLayout->addWidget(m_headerSection);
 
     m_rowsBox = new QWidget;
     m_rowsBox->setObjectName(QStringLiteral("collection.menu.rows"));
@@ -192,15 +205,15 @@ CollectionMenu::CollectionMenu(PopupModel& model, AppSettings& settings, Callbac
     m_listSlot->setContentsMargins(0, 0, 0, 0);
     m_listSlot->setSpacing(0);
     m_listSlot->addWidget(m_rowsBox);
-    layout->addWidget(slot);
+    listLayout->addWidget(slot);
 
-    layout->addWidget(insetSection(new MenuDivider, 0, 4, 0, 0));
+    listLayout->addWidget(insetSection(new MenuDivider, 0, 4, 0, 0));
     m_newRow = new DropdownRow([this] {
         if (m_callbacks.onNew)
             m_callbacks.onNew();
     });
     m_newRow->setObjectName(QStringLiteral("collection.menu.new"));
-    layout->addWidget(insetSection(m_newRow, 6, 4, 6, 4));
+    listLayout->addWidget(insetSection(m_newRow, 6, 4, 6, 4));
     layout->addWidget(new MenuDivider);
 
     m_footer = new PaintedView([this](const ViewEnvironment& env) { return footerSize(m_footerHints, env.uiScale); },
@@ -249,8 +262,28 @@ void CollectionMenu::update(const CollectionsPanelInputs& inputs)
     if (!same)
         rebuild();
     reactToOpening(false);
-    if (m_inputs.highlight != previousHighlight)
+    if (m_inputs.highlight != previousHighlight) {
         scrollToHighlight(previousHighlight);
+        if (QWidget* row = highlightedRow())
+            announceActiveDescendant(m_list, QAccessible::queryAccessibleInterface(row));
+    }
+}
+
+QWidget* CollectionMenu::highlightedRow() const
+{
+    if (!m_inputs.isOpen || m_inputs.highlight < 0)
+        return nullptr;
+    Numbering numbering;
+    numbering.hasTarget = m_inputs.targetApp.has_value();
+    numbering.visibleCount = int(m_shownRows.size());
+    if (m_inputs.highlight == 0)
+        return m_allRow;
+    if (m_inputs.highlight == numbering.targetIndex())
+        return m_targetRow->mainButton();
+    if (m_inputs.highlight == numbering.newCollectionIndex())
+        return m_newRow;
+    const std::optional<int> position = numbering.collectionPosition(m_inputs.highlight);
+    return position && *position < m_shownRows.size() ? m_shownRows.at(*position) : nullptr;
 }
 
 bool CollectionMenu::event(QEvent* event)

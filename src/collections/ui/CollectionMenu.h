@@ -29,7 +29,8 @@ class TargetContextRow;
 // The panel under the Collections button: a filter field, "All Collections", the paste-target row, the collections
 // (most recently used first) with their counts and Ctrl+1…9 hints, "New Collection…" and a footer of key hints. Built
 // once and kept mounted while closed; every change comes in as `CollectionsPanelInputs`. Rows are kept by collection
-// id between updates, and the list goes into a scroll area only while it needs one. While closed it reads neither the
+// id between updates, and the list goes into a scroll area only while it needs one. Screen readers read the rows as
+// one list and hear each move of the highlight as its active descendant. While closed it reads neither the
 // narrowing nor the results: it keeps the marks of its last open update and shows no counts. The keys of the open
 // menu are the popup's (the root view's key handling); the filter field only edits.
 class CollectionMenu final : public DropdownPanelChrome {
@@ -63,6 +64,9 @@ public:
     QList<SmartFolderRow*> collectionRows() const { return m_shownRows; }
     SmartFolderRow* rowFor(const QUuid& id) const { return m_rows.value(id); }
     QScrollArea* scrollArea() const { return m_scroll; }
+    // The rows' list as screen readers read it, and the row the highlight is on (none while closed).
+    QWidget* accessibleList() const { return m_list; }
+    QWidget* highlightedRow() const;
     bool showsHeader() const;
     const QList<CollectionMenuRules::FooterHint>& footerHints() const { return m_footerHints; }
     // Stale-result refreshes asked of the store so far (tests).
@@ -93,6 +97,7 @@ private:
     int m_staleRefreshes = 0;
 
     QLineEdit* m_filter = nullptr;
+    QWidget* m_list = nullptr;
     DropdownRow* m_allRow = nullptr;
     QWidget* m_targetSection = nullptr;
     TargetContextRow* m_targetRow = nullptr;

@@ -10,17 +10,23 @@
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/ButtonStyle.h"
 #include "ui/controls/FlowLayout.h"
+#include "ui/controls/KitMenuStyle.h"
 #include "ui/controls/SectionHeader.h"
 #include "ui/controls/TovanelButton.h"
 #include "ui/images/AppIconCache.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tovanel {
 
@@ -386,6 +392,8 @@ QMenu* ContextEditor::buildAddMenu(QWidget* parent)
             });
         }
     }
+    // The kit's look, as the editors' other menus, for it and its submenus.
+    KitMenuStyle::apply(menu, this);
     return menu;
 }
 
@@ -477,6 +485,20 @@ void ContextEditor::showEvent(QShowEvent* event)
         return;
     m_appeared = true;
     syncNav();
+    // It opens with the keyboard on the first control of its body (the first source's chip), so that a screen reader
+    // names where the keyboard is as the editor opens; the header's Cancel, before it in reading order, would close
+    // the editor on a Space. On the next turn: the popup takes its own focus back from its field as the editor opens,
+    // on this one.
+    QTimer::singleShot(0, this, [this] {
+        const QWidget* keyboard = QApplication::focusWidget();
+        if (!isVisible() || (keyboard && card()->isAncestorOf(keyboard)))
+            return;
+        const QList<QWidget*> chain = focusChain();
+        const auto inBody = std::find_if(chain.cbegin(), chain.cend(),
+            [this](const QWidget* control) { return scrollArea()->widget()->isAncestorOf(control); });
+        if (inBody != chain.cend())
+            (*inBody)->setFocus(Qt::TabFocusReason);
+    });
 }
 
 void ContextEditor::performCommand(EditorNav::Command command)

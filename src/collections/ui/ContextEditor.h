@@ -17,7 +17,7 @@ class TovanelButton;
 // click removes one; "Add…" opens the menu of applications, kinds and collections to add), "Also require" the
 // conditions every clip must also meet (behind "Add condition" until it has some), and Create or Save; a stored
 // context also offers "Remove Context". It writes no store: the finished context goes to `onSave`. Tab and Shift+Tab
-// walk every control in reading order; no field has the keyboard as it opens.
+// walk every control in reading order; the first of them has the keyboard as it opens.
 class ContextEditor final : public EditorCard {
     Q_OBJECT
 

@@ -4,6 +4,7 @@
 #include "collections/ui/MenuRowPaint.h"
 #include "detail/CollectionAutoBadge.h"
 #include "settings/ThemePalette.h"
+#include "ui/AccessibleTree.h"
 #include "ui/PaintedView.h"
 #include "ui/controls/DropdownRow.h"
 
@@ -72,6 +73,7 @@ SmartFolderRow::SmartFolderRow(QWidget* parent)
         });
     setContent(m_view);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setAccessibleRole(QAccessible::ListItem);
     m_prewarm->setSingleShot(true);
     m_prewarm->setInterval(kPrewarmDelayMs);
     connect(m_prewarm, &QTimer::timeout, this, [this] {
@@ -112,9 +114,10 @@ void SmartFolderRow::setInputs(const CollectionMenuRules::FolderRowInputs& input
         return;
     ++m_appliedUpdates;
     m_inputs = inputs;
-    setAccessibleName(CollectionMenuRules::folderAccessibleLabel(inputs.collection.name));
-    setAccessibleDescription(CollectionMenuRules::folderAccessibleValue(inputs.count));
+    setAccessibleName(accessibleNameWithValue(CollectionMenuRules::folderAccessibleLabel(inputs.collection.name),
+        CollectionMenuRules::folderAccessibleValue(inputs.count)));
     setAccessibleSelected(inputs.selected);
+    setAccessibleHighlighted(inputs.highlighted);
     m_view->invalidate();
 }
 

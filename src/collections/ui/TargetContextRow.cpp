@@ -2,9 +2,11 @@
 
 #include "collections/ui/MenuRowPaint.h"
 #include "core/keys/KeyDisplay.h"
+#include "popup/model/collections/CollectionMenuRules.h"
 #include "popup/model/collections/TargetRowRules.h"
 #include "settings/AppSettings.h"
 #include "settings/ThemePalette.h"
+#include "ui/AccessibleTree.h"
 #include "ui/PaintedView.h"
 #include "ui/SystemSymbols.h"
 #include "ui/controls/DropdownRow.h"
@@ -47,6 +49,7 @@ TargetContextRow::TargetContextRow(AppSettings& settings, QWidget* parent, AppIc
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_main->setObjectName(QStringLiteral("collection.menu.target"));
+    m_main->setAccessibleRole(QAccessible::ListItem);
     m_view = new PaintedView(
         [this](const ViewEnvironment& env) {
             const QSizeF slot = DropdownKeycapSlot::size(TargetRowRules::keycapText(m_inputs.chord), env.uiScale);
@@ -136,8 +139,10 @@ bool TargetContextRow::showsAppIcon() const
 
 void TargetContextRow::refresh()
 {
-    m_main->setAccessibleName(TargetRowRules::title(m_inputs.app, m_inputs.context));
+    m_main->setAccessibleName(accessibleNameWithValue(TargetRowRules::title(m_inputs.app, m_inputs.context),
+        CollectionMenuRules::folderAccessibleValue(m_inputs.count)));
     m_main->setAccessibleSelected(m_inputs.selected);
+    m_main->setAccessibleHighlighted(m_inputs.highlighted);
     m_handle->setAccessibleName(TargetRowRules::editLabel(m_inputs.context.has_value()));
     m_hint->setText(displayKeyText(handleHint()));
     m_view->invalidate();

@@ -111,7 +111,30 @@ void SettingsTabBar::selectionChanged()
         m_slideFrom = from;
         m_slide->start();
     }
+    keepKeyboardOnSelection();
     update();
+}
+
+void SettingsTabBar::keepKeyboardOnSelection()
+{
+    if (m_selected < 0 || m_selected >= m_pills.size())
+        return;
+    // The keyboard's ring is drawn on the pill that has the keyboard, and the selection's background on the selected
+    // one: two pills would look selected while a pill held the keyboard and another tab showed. A pill that holds it
+    // hands it to the selected pill, and a window that opens with no control holding it yet (the first in the chain,
+    // General, would take it) opens with it on the selected pill.
+    QWidget* holder = window()->focusWidget();
+    const bool pillHolds
+        = std::any_of(m_pills.cbegin(), m_pills.cend(), [holder](const TovanelButton* pill) { return pill == holder; });
+    TovanelButton* selected = m_pills.at(m_selected);
+    if ((!holder || pillHolds) && holder != selected)
+        selected->setFocus(Qt::OtherFocusReason);
+}
+
+void SettingsTabBar::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    keepKeyboardOnSelection();
 }
 
 QFont SettingsTabBar::titleFont(int index, double width) const

@@ -22,7 +22,8 @@ class TovanelButton;
 // needs most, so no pill reads smaller than its neighbours. The selected pill stands on a white rounded rectangle
 // (radius 8) that slides to a newly selected pill over 0.2 s on the standard curve, at once under reduce motion. A
 // click writes the tab through `select`; the owner calls selectionChanged() after every change of the selected tab,
-// wherever it came from.
+// wherever it came from. The keyboard's ring follows the selection: a pill that holds the keyboard hands it to the
+// newly selected one, and the window opens with it on the selected pill.
 class SettingsTabBar final : public QWidget {
     Q_OBJECT
 public:
@@ -41,9 +42,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QRectF pillRect(int index) const;
+    void keepKeyboardOnSelection();
 
     QList<SettingsTab> m_tabs;
     std::function<SettingsTab()> m_selectedTab;

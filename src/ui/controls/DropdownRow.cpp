@@ -2,6 +2,7 @@
 
 #include "core/keys/KeyDisplay.h"
 #include "settings/ThemePalette.h"
+#include "ui/AccessibleTree.h"
 #include "ui/PaintedView.h"
 #include "ui/SystemSymbols.h"
 #include "ui/UiFont.h"
@@ -143,6 +144,8 @@ DropdownRow::DropdownRow(std::function<void()> action, QWidget* parent)
     m_view = view;
     setContent(view);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // A row of its menu's list: the highlight moves over it while the menu's field keeps the keyboard.
+    setAccessibleRole(QAccessible::ListItem);
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (m_action)
             m_action();
@@ -190,9 +193,9 @@ QSizeF DropdownRow::naturalSize(const DropdownRowFace& face, double s)
 void DropdownRow::setFace(const DropdownRowFace& face)
 {
     m_face = face;
-    setAccessibleName(face.title);
-    setAccessibleDescription(accessibleValue(face.count));
+    setAccessibleName(accessibleNameWithValue(face.title, accessibleValue(face.count)));
     setAccessibleSelected(face.selected);
+    setAccessibleHighlighted(face.highlighted);
     static_cast<PaintedView*>(m_view)->invalidate();
 }
 

@@ -37,8 +37,8 @@ void paint(QPainter& painter, const QRectF& rect, const std::optional<QString>& 
 } // namespace DropdownKeycapSlot
 
 // One selectable row of a dropdown panel: check column, icon, title, count and key cap column, 30 × scale high. It
-// fires on release like any button (and by Space or an accessible press). Its spoken name is the title, its value the
-// count followed by " items".
+// fires on release like any button (and by Space or an accessible press). It reads as a list item of its menu, named
+// by the title and the count followed by " items", focused while the menu's highlight is on it.
 class DropdownRow final : public TovanelButton {
     Q_OBJECT
 

@@ -21,8 +21,8 @@ namespace tovanel {
 namespace {
 
 // The accessible face of the button: by its role a push button that can press, a check box with its checked state, a
-// radio button checked while selected, or a page tab with its selected state; it takes its name from the accessible
-// name (else its text).
+// radio button checked while selected, a page tab with its selected state, or a list item (a menu's row) focused while
+// the menu's highlight is on it; it takes its name from the accessible name (else its text).
 class TovanelButtonAccessible final : public QAccessibleWidget {
 public:
     explicit TovanelButtonAccessible(TovanelButton* button)
@@ -46,6 +46,10 @@ public:
     {
         QAccessible::State s = QAccessibleWidget::state();
         s.pressed = button()->isDown();
+        if (button()->isAccessibleHighlighted() && button()->window()->isActiveWindow()) {
+            s.focusable = true;
+            s.focused = true;
+        }
         const bool selected = button()->isAccessibleSelected();
         switch (role()) {
         case QAccessible::CheckBox:

@@ -53,6 +53,11 @@ public:
     // button (a segment) or a page tab.
     void setAccessibleRole(QAccessible::Role role) { m_accessibleRole = role; }
     QAccessible::Role accessibleRole() const { return m_accessibleRole; }
+    // A row of a menu whose keyboard highlight is on it while a field keeps the keyboard (a list item of the
+    // collections or types menu): read as focused while its window is active, as screen readers expect of the element
+    // an active-descendant event names.
+    void setAccessibleHighlighted(bool highlighted) { m_accessibleHighlighted = highlighted; }
+    bool isAccessibleHighlighted() const { return m_accessibleHighlighted; }
     // The focus ring's shape, for a button whose label draws its own outline (a style without a surface); by default
     // the style's surface, else a rounded rectangle of radius 6.
     void setFocusRingSurface(const ButtonStyle::Surface& surface) { m_ringSurface = surface; }
@@ -98,6 +103,7 @@ private:
     bool m_hovering = false;
     bool m_lastPressed = false;
     bool m_accessibleSelected = false;
+    bool m_accessibleHighlighted = false;
     bool m_keyboardFocus = false;
     QAccessible::Role m_accessibleRole = QAccessible::Button;
     std::optional<ButtonStyle::Surface> m_ringSurface;

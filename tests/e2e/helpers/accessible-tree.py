@@ -4,14 +4,17 @@
     accessible-tree.py APP dump           one line per element: depth, role, name, states, the key binding of its
                                           first action, its text (tab-separated)
     accessible-tree.py APP press ROLE NAME  runs the first action of the first element of that role and name
+    accessible-tree.py APP extents ROLE NAME [CHILD]  the screen rectangle of the first element of that role and name
+                                          (or of its child at that index): x, y, width and height (tab-separated)
     accessible-tree.py APP focus ROLE NAME  moves the keyboard to the first element of that role and name
-    accessible-tree.py APP focused        the element with the keyboard focus: role, name and text (tab-separated); a
-                                          list's active descendant, focused while the field beside it has the
-                                          keyboard, is passed over
-    accessible-tree.py APP events SECONDS  prints "ready", then one line per focus, active-descendant, selection or
-                                          state event of the application for that long: the event's type, its
-                                          source's role and name, and the role, name and states of the element it
-                                          names (tab-separated)
+    accessible-tree.py APP focused        the element with the keyboard focus: role, name, text and its index in its
+                                          parent (tab-separated; -1 when its parent does not list it); a list's active
+                                          descendant, focused while the field beside it has the keyboard, is passed
+                                          over
+    accessible-tree.py APP events SECONDS  prints "ready", then one line per focus, active-descendant, selection,
+                                          caret, showing or state event of the application for that long: the event's
+                                          type, its source's role and name, the role, name and states of the element
+                                          it names, and the event's first detail (tab-separated)
 
 APP is the application's name on the accessibility bus. Exits 2 when the application is not on the bus within ten
 seconds, 3 when no element matches, 4 when the element refuses the focus.
@@ -30,6 +33,8 @@ EVENTS = [
     "object:state-changed:focused",
     "object:state-changed:selected",
     "object:state-changed:checked",
+    "object:state-changed:showing",
+    "object:text-caret-moved",
 ]
 
 
@@ -84,7 +89,7 @@ def listen(name, seconds):
                 return
             named = event.any_data if isinstance(event.any_data, pyatspi.Accessible) else None
             detail = f"{described(named)}\t{states_of(named)}" if named is not None else "\t\t"
-            print(f"{event.type}\t{described(event.source)}\t{detail}", flush=True)
+            print(f"{event.type}\t{described(event.source)}\t{detail}\t{event.detail1}", flush=True)
         except Exception:  # an element gone while it was read
             pass
 
@@ -119,13 +124,24 @@ def main(argv):
                     content = text.getText(0, text.characterCount)
                 except NotImplementedError:
                     content = ""
-                print(f"{element.getRoleName()}\t{element.name or ''}\t{content}")
+                print(f"{element.getRoleName()}\t{element.name or ''}\t{content}\t{element.getIndexInParent()}")
                 return 0
         return 3
     if argv[2] == "focus":
         for _, element in walk(app):
             if element.getRoleName() == argv[3] and element.name == argv[4]:
                 return 0 if element.queryComponent().grabFocus() else 4
+        return 3
+    if argv[2] == "extents":
+        for _, element in walk(app):
+            if element.getRoleName() == argv[3] and element.name == argv[4]:
+                if len(argv) > 5:
+                    element = element.getChildAtIndex(int(argv[5]))
+                    if element is None:
+                        return 3
+                box = element.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                print(f"{box.x}\t{box.y}\t{box.width}\t{box.height}")
+                return 0
         return 3
     if argv[2] == "press":
         for _, element in walk(app):

@@ -1,7 +1,10 @@
 #include "popup/views/header/TypeMenu.h"
 
 #include "popup/model/PopupModel.h"
+#include "popup/views/header/FilterBarLabels.h"
 #include "settings/AppSettings.h"
+#include "ui/AccessibleTree.h"
+#include "ui/ActiveDescendantEvent.h"
 #include "ui/controls/DropdownRow.h"
 
 #include <QVBoxLayout>
@@ -15,6 +18,9 @@ TypeMenu::TypeMenu(
     , m_settings(settings)
     , m_onSelect(std::move(onSelect))
 {
+    // A list of its rows to screen readers; the search field keeps the keyboard while the highlight moves.
+    setAccessibleContainerRole(this, QAccessible::List);
+    setAccessibleName(typeFilterLabel(ClipboardFilter::all()));
     QVBoxLayout* layout = contentLayout();
     const QMargins shadow = shadowMargins();
     layout->setContentsMargins(shadow + QMargins(6, 6, 6, 6));
@@ -44,6 +50,9 @@ void TypeMenu::setState(bool isOpen, int highlight)
     m_isOpen = isOpen;
     m_highlight = highlight;
     rebuild();
+    // Each move of the highlight is heard as the list's active descendant, the row named with its count.
+    if (isOpen && highlight >= 0 && highlight < m_rowWidgets.size())
+        announceActiveDescendant(this, QAccessible::queryAccessibleInterface(m_rowWidgets.at(highlight)));
 }
 
 void TypeMenu::rebuild()

@@ -15,7 +15,8 @@ class PopupModel;
 
 // The panel the Types button opens: one row per type filter with its count, its live chord and a check on the
 // current filter; rows without clips are dimmed. It counts only while open, and keeps the check where it was while it
-// fades out after a pick. Picking reports the filter; the menu itself changes nothing.
+// fades out after a pick. Picking reports the filter; the menu itself changes nothing. Screen readers read it as a
+// list of its rows and hear each move of the highlight as the list's active descendant.
 class TypeMenu final : public DropdownPanelChrome {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #include "popup/views/list/ListAccessible.h"
 
+#include "popup/views/list/InlineNoteField.h"
 #include "popup/views/list/ListCoordinator.h"
 #include "popup/views/list/ListRowModel.h"
 #include "popup/views/list/ListRowPresenter.h"
@@ -43,10 +44,19 @@ ListCoordinator* ListAccessible::coordinator() const
     return qobject_cast<ListCoordinator*>(widget()->property(kCoordinatorProperty).value<QObject*>());
 }
 
+QWidget* ListAccessible::noteField() const
+{
+    const ListCoordinator* c = coordinator();
+    QWidget* field = c ? c->noteField() : nullptr;
+    return field && field->isVisible() ? field : nullptr;
+}
+
 int ListAccessible::childCount() const
 {
     const ListCoordinator* c = coordinator();
-    return c ? static_cast<int>(c->presenter().visibleItemRows().size()) : 0;
+    if (!c)
+        return 0;
+    return static_cast<int>(c->presenter().visibleItemRows().size()) + (noteField() ? 1 : 0);
 }
 
 QAccessibleInterface* ListAccessible::child(int index) const
@@ -55,6 +65,10 @@ QAccessibleInterface* ListAccessible::child(int index) const
     if (!c)
         return nullptr;
     const QList<int> rows = c->presenter().visibleItemRows();
+    if (index == rows.size()) {
+        QWidget* field = noteField();
+        return field ? QAccessible::queryAccessibleInterface(field) : nullptr;
+    }
     if (index < 0 || index >= rows.size())
         return nullptr;
     return c->presenter().accessibleRow(rows[index]);
@@ -62,6 +76,12 @@ QAccessibleInterface* ListAccessible::child(int index) const
 
 int ListAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
+    if (!child)
+        return -1;
+    if (QWidget* field = noteField(); field && child->object() == field) {
+        const ListCoordinator* c = coordinator();
+        return c ? static_cast<int>(c->presenter().visibleItemRows().size()) : -1;
+    }
     for (int i = 0; i < childCount(); ++i) {
         if (this->child(i) == child)
             return i;
@@ -71,10 +91,11 @@ int ListAccessible::indexOfChild(const QAccessibleInterface* child) const
 
 QAccessibleInterface* ListAccessible::childAt(int x, int y) const
 {
-    for (int i = 0; i < childCount(); ++i) {
-        QAccessibleInterface* row = child(i);
-        if (row && row->rect().contains(x, y))
-            return row;
+    // The note field lies over its row: it comes first.
+    for (int i = childCount() - 1; i >= 0; --i) {
+        QAccessibleInterface* element = child(i);
+        if (element && element->rect().contains(x, y))
+            return element;
     }
     return nullptr;
 }

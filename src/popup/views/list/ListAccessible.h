@@ -7,7 +7,9 @@ namespace tovanel {
 class ListCoordinator;
 
 // The accessible element of the list's viewport: a list whose children are its visible item rows, each a
-// ClipRowAccessible (rows have no widget of their own), asked afresh at every query.
+// ClipRowAccessible (rows have no widget of their own), asked afresh at every query, and after them the note field
+// while a row's note is edited in place. The field is a widget of the viewport: its element names the list as its
+// parent, so the list counts it among its children (an element its parent does not list is taken for a dead one).
 class ListAccessible final : public QAccessibleWidget {
 public:
     ListAccessible(QWidget* viewport, ListCoordinator* coordinator);
@@ -22,6 +24,7 @@ public:
 
 private:
     ListCoordinator* coordinator() const;
+    QWidget* noteField() const;
 };
 
 } // namespace tovanel

@@ -285,8 +285,6 @@ QAccessibleInterface* ListRowPresenter::accessibleRow(int row)
                       if (self)
                           self->copyWithFlash(item);
                   });
-              if (render.editingNote && self->m_context.noteField->isVisible())
-                  state.noteField = self->m_context.noteField;
               return state;
           });
     const QAccessible::Id handle = QAccessible::registerAccessibleInterface(element);

@@ -447,6 +447,11 @@ void PopupRootView::updatePages()
         m_detail.body->setVisible(detailShown);
     if (m_detail.topBar)
         m_detail.topBar->setVisible(detailShown);
+    // The search field gives the keyboard up as the page opens; the page's bar takes it before the field hides. Left
+    // to Qt, it would go on to the next control in the chain, the footer's "Keyboard shortcuts" button, and a screen
+    // reader would speak that button on the way.
+    if (detailShown && m_detail.topBar && m_filterBar->isAncestorOf(QApplication::focusWidget()))
+        m_detail.topBar->setFocus(Qt::OtherFocusReason);
     m_filterBar->setVisible(!detail);
     if (m_detail.footer)
         m_detail.footer->setVisible(detailShown);

@@ -105,7 +105,7 @@ void SearchFocusKeeper::contextEditorChanged(bool open)
     setSearchFocused(!open);
     if (!open)
         return;
-    // The editor's fields start without a focused field: the panel itself takes the keyboard.
+    // Whatever held the keyboard in the panel gives it up; the editor then gives it to its first control.
     if (QWidget* panel = m_context.panelWindow();
         panel && QApplication::focusWidget() && QApplication::focusWidget()->window() == panel)
         QApplication::focusWidget()->clearFocus();

@@ -8,8 +8,7 @@
 namespace tovanel {
 
 ClipRowAccessibleState ClipRowAccessibleState::forRow(const ClipRowRender& row, const ClipRowSettings& settings,
-    const ClipRowCallbacks& callbacks, std::function<void()> copyWithFlash, const QRect& rect, QWidget* noteField,
-    const QDateTime& now)
+    const ClipRowCallbacks& callbacks, std::function<void()> copyWithFlash, const QRect& rect, const QDateTime& now)
 {
     ClipRowAccessibleState state;
     const QString line = RowLineCache::line(row.entry, row.maskSensitive, row.maskLinks);
@@ -20,9 +19,6 @@ ClipRowAccessibleState ClipRowAccessibleState::forRow(const ClipRowRender& row, 
     state.rect = rect;
     state.actions = ClipRowActions::spokenActions(
         row, ClipRowActions::webVerb(row.entry, settings.webSearchEngine), callbacks, std::move(copyWithFlash));
-    if (row.editingNote) {
-        state.noteField = noteField;
-    }
     return state;
 }
 
@@ -46,31 +42,24 @@ QAccessibleInterface* ClipRowAccessible::parent() const
     return m_host ? QAccessible::queryAccessibleInterface(m_host) : nullptr;
 }
 
-QAccessibleInterface* ClipRowAccessible::child(int index) const
+QAccessibleInterface* ClipRowAccessible::child(int) const
 {
-    const auto state = m_provider ? m_provider() : std::nullopt;
-    if (index != 0 || !state || !state->noteField) {
-        return nullptr;
-    }
-    return QAccessible::queryAccessibleInterface(state->noteField);
+    return nullptr;
 }
 
 int ClipRowAccessible::childCount() const
 {
-    const auto state = m_provider ? m_provider() : std::nullopt;
-    return state && state->noteField ? 1 : 0;
+    return 0;
 }
 
-int ClipRowAccessible::indexOfChild(const QAccessibleInterface* child) const
+int ClipRowAccessible::indexOfChild(const QAccessibleInterface*) const
 {
-    const auto state = m_provider ? m_provider() : std::nullopt;
-    return child != nullptr && state && state->noteField && child->object() == state->noteField.data() ? 0 : -1;
+    return -1;
 }
 
-QAccessibleInterface* ClipRowAccessible::childAt(int x, int y) const
+QAccessibleInterface* ClipRowAccessible::childAt(int, int) const
 {
-    QAccessibleInterface* note = child(0);
-    return note != nullptr && note->rect().contains(x, y) ? note : nullptr;
+    return nullptr;
 }
 
 QString ClipRowAccessible::text(QAccessible::Text t) const

@@ -23,19 +23,18 @@ struct ClipRowAccessibleState {
     QString identifier; // "popup.row." + the item's UUID in upper case
     QRect rect; // in the host widget's coordinates
     QList<ClipRowActions::SpokenAction> actions;
-    // While the row's note is edited in place: the field, the row's one child.
-    QPointer<QWidget> noteField;
 
     // The state of a row as it stands: the label from the row line cache's display line with the row's masking, the
-    // hint from the bindings, the named actions. `noteField` is the inline field while the row's note is edited.
+    // hint from the bindings, the named actions.
     static ClipRowAccessibleState forRow(const ClipRowRender& row, const ClipRowSettings& settings,
         const ClipRowCallbacks& callbacks, std::function<void()> copyWithFlash, const QRect& rect,
-        QWidget* noteField = nullptr, const QDateTime& now = QDateTime::currentDateTime());
+        const QDateTime& now = QDateTime::currentDateTime());
 };
 
 // The accessible element of one painted row of a list or grid (rows have no widget of their own): name = the spoken
-// label, description = the hint, the selected state, the named actions in order, and the note field as the only
-// child while it is edited. Qt 6.4 has no identifier role: the identifier is the text of QAccessible::UserText,
+// label, description = the hint, the selected state and the named actions in order; it has no children (the note field
+// edited over a row is a widget, and a widget's element names its widget parent, the list, as its parent). Qt 6.4 has
+// no identifier role: the identifier is the text of QAccessible::UserText,
 // the one carrier every row and tile uses.
 class ClipRowAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
 public:

@@ -509,6 +509,19 @@ TEST_F(HistoryListTest, VisibleRowsAreAccessibleElements)
     EXPECT_TRUE(second->state().selected);
     EXPECT_TRUE(second->text(QAccessible::Name).contains(QStringLiteral("row 1")));
     EXPECT_EQ(listElement->indexOfChild(second), 1);
+
+    // The row's note field, while it edits: a child of the list that names the list as its parent.
+    const int rows = listElement->childCount();
+    window->activateWindow();
+    model->notes().beginInlineNoteEdit(idAtRow(1));
+    settle();
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(list->coordinator()->noteField());
+    ASSERT_TRUE(list->coordinator()->noteField()->isVisible());
+    EXPECT_EQ(listElement->childCount(), rows + 1);
+    EXPECT_EQ(field->parent(), listElement);
+    EXPECT_EQ(listElement->indexOfChild(field), rows);
+    EXPECT_EQ(listElement->child(rows), field);
+    EXPECT_EQ(second->childCount(), 0);
 }
 
 TEST_F(HistoryListTest, PreviewTargetRefreshesItsRowsAloneAndRelativeTimesEveryVisibleRow)

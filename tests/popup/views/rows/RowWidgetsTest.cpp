@@ -14,7 +14,6 @@
 #include <QBuffer>
 #include <QImage>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -348,7 +347,6 @@ TEST(ClipRowAccessible, AnswersNameDescriptionIdentifierAndActions)
 {
     QWidget host;
     host.resize(300, 200);
-    QLineEdit* field = nullptr;
     bool selected = true;
     int deletes = 0;
     const QUuid id = QUuid::createUuid();
@@ -360,7 +358,6 @@ TEST(ClipRowAccessible, AnswersNameDescriptionIdentifierAndActions)
         state.identifier = ClipRowActions::accessibilityIdentifier(id);
         state.rect = QRect(0, 32, 300, 32);
         state.actions = {{"Paste", [] {}}, {"Delete", [&] { ++deletes; }}};
-        state.noteField = field;
         return state;
     });
     const QAccessible::Id handle = QAccessible::registerAccessibleInterface(row);
@@ -377,10 +374,6 @@ TEST(ClipRowAccessible, AnswersNameDescriptionIdentifierAndActions)
     actions->doAction("Delete");
     EXPECT_EQ(deletes, 1);
     EXPECT_EQ(row->childCount(), 0);
-    QLineEdit edit(&host);
-    field = &edit;
-    EXPECT_EQ(row->childCount(), 1);
-    EXPECT_EQ(row->child(0)->object(), &edit);
     EXPECT_EQ(row->parent(), QAccessible::queryAccessibleInterface(&host));
     QAccessible::deleteAccessibleInterface(handle);
 }
@@ -389,19 +382,13 @@ TEST(ClipRowAccessible, StateOfARow)
 {
     ClipRowRender row = rowOf(ClipboardContentType::Text, "hello there");
     row.selected = true;
-    row.editingNote = true;
-    QLineEdit field;
     const QDateTime now = QDateTime::currentDateTime();
     row.entry.copiedAt = Timestamp::fromDateTime(now.addSecs(-120));
-    const auto state
-        = ClipRowAccessibleState::forRow(row, ClipRowSettings {}, {}, {}, QRect(0, 0, 10, 10), &field, now);
+    const auto state = ClipRowAccessibleState::forRow(row, ClipRowSettings {}, {}, {}, QRect(0, 0, 10, 10), now);
     EXPECT_EQ(state.label, "Text, hello there, 2 minutes ago");
     EXPECT_TRUE(state.hint.startsWith("Return pastes."));
     EXPECT_TRUE(state.selected);
-    EXPECT_EQ(state.noteField, &field);
     EXPECT_EQ(state.actions.size(), 7); // with "Search web"
-    row.editingNote = false;
-    EXPECT_EQ(ClipRowAccessibleState::forRow(row, ClipRowSettings {}, {}, {}, QRect(), &field, now).noteField, nullptr);
 }
 
 TEST(ClipRowPainter, DerivedInks)
