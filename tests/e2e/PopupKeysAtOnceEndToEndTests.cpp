@@ -19,7 +19,8 @@ namespace {
 const QString kReader = QStringLiteral(TOVANEL_E2E_SOURCE_DIR "/tests/e2e/helpers/accessible-tree.py");
 const QString kPython = QStringLiteral("/usr/bin/python3");
 
-// The element with the keyboard focus: role, name and text, as the reader prints them; empty when none has it.
+// The element with the keyboard focus: role, name and text, as the reader prints them (without its index in its
+// parent); empty when none has it.
 QString focusedField()
 {
     QProcess reader;
@@ -29,7 +30,7 @@ QString focusedField()
         reader.waitForFinished();
         return {};
     }
-    return QString::fromUtf8(reader.readAllStandardOutput()).trimmed();
+    return QString::fromUtf8(reader.readAllStandardOutput()).trimmed().section(u'\t', 0, 2);
 }
 
 class PopupKeysAtOnceEndToEnd : public ::testing::Test {
