@@ -23,6 +23,7 @@
 #include "history/ClipboardStore.h"
 #include "platform/ConcurrentPool.h"
 #include "platform/PasteboardTypes.h"
+#include "platform/testing/AwkwardFileNames.h"
 #include "platform/testing/InMemoryUserDefaults.h"
 #include "popup/model/PopupModel.h"
 #include "popup/views/actions/PopupActions.h"
@@ -51,16 +52,13 @@ namespace {
 
 constexpr int kMostFiles = 100'000;
 
-// The files, made once: every fifth name is not UTF-8, others hold blanks, "#", "%" and a newline.
+// The files, made once, with awkward names (every fifth not UTF-8).
 struct Files {
     Files()
     {
         const QByteArray root = QFile::encodeName(folder.path());
         for (int index = 0; index < kMostFiles; ++index) {
-            const QByteArray number = QByteArray::number(index);
-            const QByteArray names[] = {"report " + number + ".pdf", "caf\xe9 " + number, "#" + number + " 100%",
-                "Photo " + number + ".jpg", "two\nlines " + number};
-            const QByteArray path = root + '/' + names[index % 5];
+            const QByteArray path = root + '/' + testing::awkwardFileName(index);
             const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             if (fd >= 0)
                 ::close(fd);

@@ -20,6 +20,7 @@
 #include "popup/views/PopupPanel.h"
 #include "popup/views/root/PopupRootView.h"
 #include "settings/AppSettings.h"
+#include "support/Medians.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -77,6 +78,31 @@ Fixture& fixture()
     return *g_fixture;
 }
 
+// One press of Down on the shown panel's window, timed to the moved selection (the iteration's time); the release and
+// the list's repaint and refresh follow, not measured. Its milliseconds.
+double pressDown(benchmark::State& state, Fixture& f)
+{
+    const std::optional<QUuid> before = f.model.selection().selectedID();
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QElapsedTimer timer;
+    timer.start();
+    QApplication::sendEvent(f.panel->windowHandle(), &down);
+    const double elapsed = timer.nsecsElapsed() / 1e6;
+    if (f.model.selection().selectedID() == before)
+        state.SkipWithError("the selection did not move");
+    state.SetIterationTime(elapsed / 1000.0);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(f.panel->windowHandle(), &up);
+    QCoreApplication::processEvents();
+    return elapsed;
+}
+
+void reportMilliseconds(benchmark::State& state, const std::vector<double>& milliseconds)
+{
+    state.counters["median_ms"] = bench::median(milliseconds);
+    state.counters["max_ms"] = *std::max_element(milliseconds.begin(), milliseconds.end());
+}
+
 void BM_DownKeyToMovedSelection(benchmark::State& state)
 {
     Fixture& f = fixture();
@@ -85,23 +111,9 @@ void BM_DownKeyToMovedSelection(benchmark::State& state)
         if (f.model.selection().selectedEntry()
             && f.model.selection().selectedEntry()->text.startsWith(QStringLiteral("clip 9")))
             f.model.selection().selectFirstEntry();
-        const std::optional<QUuid> before = f.model.selection().selectedID();
-        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-        QElapsedTimer timer;
-        timer.start();
-        QApplication::sendEvent(f.panel->windowHandle(), &down);
-        const double elapsed = timer.nsecsElapsed() / 1e6;
-        if (f.model.selection().selectedID() == before)
-            state.SkipWithError("the selection did not move");
-        state.SetIterationTime(elapsed / 1000.0);
-        milliseconds.push_back(elapsed);
-        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
-        QApplication::sendEvent(f.panel->windowHandle(), &up);
-        QCoreApplication::processEvents(); // the list's repaint and refresh, not measured
+        milliseconds.push_back(pressDown(state, f));
     }
-    std::sort(milliseconds.begin(), milliseconds.end());
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-    state.counters["max_ms"] = milliseconds.back();
+    reportMilliseconds(state, milliseconds);
 }
 
 void BM_FirstKeyAfterNewHistory(benchmark::State& state)
@@ -118,23 +130,9 @@ void BM_FirstKeyAfterNewHistory(benchmark::State& state)
         // Below the first rows, where the key's state asks the history for the selected item.
         f.model.selection().setSelectedID(list[1000].id);
         QCoreApplication::processEvents();
-        const std::optional<QUuid> before = f.model.selection().selectedID();
-        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-        QElapsedTimer timer;
-        timer.start();
-        QApplication::sendEvent(f.panel->windowHandle(), &down);
-        const double elapsed = timer.nsecsElapsed() / 1e6;
-        if (f.model.selection().selectedID() == before)
-            state.SkipWithError("the selection did not move");
-        state.SetIterationTime(elapsed / 1000.0);
-        milliseconds.push_back(elapsed);
-        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
-        QApplication::sendEvent(f.panel->windowHandle(), &up);
-        QCoreApplication::processEvents();
+        milliseconds.push_back(pressDown(state, f));
     }
-    std::sort(milliseconds.begin(), milliseconds.end());
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-    state.counters["max_ms"] = milliseconds.back();
+    reportMilliseconds(state, milliseconds);
 }
 
 void BM_PositionIndexBuild(benchmark::State& state)

@@ -1,8 +1,9 @@
 #pragma once
 
-// The popup actions' host of the benchmarks: the real popup model and settings, a clipboard kept in memory that the
-// writes go to (objects through the paste service, as the application's popup host writes them), and nothing of a
-// window. Each write is timed and flagged, so that a figure can tell when a copy reached the clipboard.
+// The popup actions' host of the benchmarks (and of tools/actions-gallery): the real popup model and settings, a
+// clipboard kept in memory that the writes go to (objects through the paste service, as the application's popup host
+// writes them), and nothing of a window. Each write is timed and flagged, so that a figure can tell when a copy
+// reached the clipboard.
 
 #include "paste/PasteService.h"
 #include "paste/PasteTargetTracker.h"

@@ -496,10 +496,7 @@ TEST(ClipboardClassifier, EveryFileOfALargeCopyIsKeptByteForByte)
     EXPECT_EQ(result->text, QString::fromUtf8(paths.first()));
     EXPECT_EQ(result->lineCount, paths.size());
     ASSERT_TRUE(result->richSnapshot);
-    QList<QByteArray> kept;
-    for (const FilePathBytes::LocalFile& file : RichPasteboardPayload::localFiles(*result->richSnapshot))
-        kept.append(file.path);
-    EXPECT_EQ(kept, paths);
+    EXPECT_EQ(FilePathBytes::filePaths(*result->richSnapshot), paths);
 
     const std::optional<ClassifiedContent> one = classifier.classify(
         PasteboardContents::singleItem({rep(pasteboard_type::kFileURL, "file:///tmp/caf%E9.txt\r\n")}), true);

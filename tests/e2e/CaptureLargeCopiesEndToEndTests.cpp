@@ -44,15 +44,10 @@ QList<QByteArray> manyPaths(int count, const QByteArray& folder)
 // The paths the stored item of several files keeps, byte for byte.
 QList<QByteArray> keptPaths(const TovanelHome& home, const ClipboardEntry& item)
 {
-    QList<QByteArray> paths;
     if (!item.richBlobFilename)
-        return paths;
+        return {};
     const std::optional<QByteArray> blob = readBlob(home, *item.richBlobFilename, StoreChoice {true, false});
-    if (!blob)
-        return paths;
-    for (const FilePathBytes::LocalFile& file : RichPasteboardPayload::localFiles(RichPasteboardPayload::decode(*blob)))
-        paths.append(file.path);
-    return paths;
+    return blob ? FilePathBytes::filePaths(RichPasteboardPayload::decode(*blob)) : QList<QByteArray>();
 }
 
 std::string pingFailure(const WindowPinger::Tally& pings, TovanelProcess& tovanel)

@@ -52,16 +52,7 @@ public:
     QString display() const { return QStringLiteral(":%1").arg(m_number); }
     bool running() const { return m_process.state() == QProcess::Running; }
     // As the end of a session does: the server is asked to terminate.
-    void stop()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.terminate();
-            if (!m_process.waitForFinished(5000)) {
-                m_process.kill();
-                m_process.waitForFinished(5000);
-            }
-        }
-    }
+    void stop() { endProcess(m_process, 5000, 5000); }
 
 private:
     int m_number = 0;

@@ -75,13 +75,7 @@ TrayHost::TrayHost()
 
 TrayHost::~TrayHost()
 {
-    if (m_process->state() != QProcess::NotRunning) {
-        m_process->terminate();
-        if (!m_process->waitForFinished(3000)) {
-            m_process->kill();
-            m_process->waitForFinished(3000);
-        }
-    }
+    endProcess(*m_process, 3000, 3000);
 }
 
 bool TrayHost::waitUntilReady(int timeoutMs)
@@ -119,13 +113,7 @@ CompositingManager::CompositingManager()
 
 CompositingManager::~CompositingManager()
 {
-    if (m_process->state() != QProcess::NotRunning) {
-        m_process->terminate();
-        if (!m_process->waitForFinished(5000)) {
-            m_process->kill();
-            m_process->waitForFinished(5000);
-        }
-    }
+    endProcess(*m_process, 5000, 5000);
     DisplayHandle display(XOpenDisplay(nullptr));
     if (display) {
         waitUntil([&] { return !compositingSelectionOwned(display.get()); }, 10000);

@@ -103,6 +103,18 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
     }
 }
 
+void endProcess(QProcess& process, int graceMs, int killWaitMs)
+{
+    if (process.state() == QProcess::NotRunning) {
+        return;
+    }
+    process.terminate();
+    if (!process.waitForFinished(graceMs)) {
+        process.kill();
+        process.waitForFinished(killWaitMs);
+    }
+}
+
 // --- TovanelHome ---
 
 TovanelHome::TovanelHome()

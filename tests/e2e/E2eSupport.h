@@ -29,6 +29,9 @@ QString desktopMissingReason();
 // Runs the event loop until the condition holds or the time is up; returns the condition's last value.
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs);
 
+// Ends a helper program the test started: asked to end, then killed when it has not ended within `graceMs`.
+void endProcess(QProcess& process, int graceMs = 5000, int killWaitMs = 2000);
+
 // The launch environment of the popup tests: diagnostics on, the history in a plain database the test can seed.
 inline const QMap<QString, QString> kPlainDiagnostics {
     {QStringLiteral("TOVANEL_DIAG"), QStringLiteral("1")},

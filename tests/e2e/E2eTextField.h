@@ -41,14 +41,7 @@ public:
         if (m_window != 0)
             waitUntilWindowPlaced(m_window);
     }
-    ~TextField()
-    {
-        m_process->terminate();
-        if (!m_process->waitForFinished(5000)) {
-            m_process->kill();
-            m_process->waitForFinished(2000);
-        }
-    }
+    ~TextField() { endProcess(*m_process); }
 
     quint64 window() const { return m_window; }
 

@@ -87,10 +87,12 @@ protected:
             && source.activate();
     }
 
-    // The same beside a tray host: the status item, then tovanel's one visible window (0 when it did not show).
-    quint64 launchWithStatusItem(TovanelProcess& tovanel, SourceWindow& source)
+    // The same beside a tray host once it holds the tray: the status item, tovanel's one visible window, in `icon`.
+    void launchWithStatusItem(TrayHost& tray, TovanelProcess& tovanel, SourceWindow& source, quint64& icon)
     {
-        return launch(tovanel, source) ? waitForFirstWindowOf(tovanel.pid(), 20000) : 0;
+        ASSERT_TRUE(tray.waitUntilReady(15000)) << "trayer did not take the tray selection";
+        icon = launch(tovanel, source) ? waitForFirstWindowOf(tovanel.pid(), 20000) : 0;
+        ASSERT_NE(icon, 0u) << "no status item in the tray\n" << tovanel.logText().toStdString();
     }
 
     TovanelHome home;
@@ -283,12 +285,11 @@ TEST_F(PopupHotKeyEndToEnd, AMovedPanelStoresItsOriginFromTheScreenBottomAndTheN
 TEST_F(PopupHotKeyEndToEnd, WithKeepOnTopFromTheTrayAClickElsewhereLeavesThePanelUpAndTheHotKeyHandsOverTheKeyboard)
 {
     TrayHost tray;
-    ASSERT_TRUE(tray.waitUntilReady(15000)) << "trayer did not take the tray selection";
     SourceWindow source(QStringLiteral("Editor"), QStringLiteral("org.example.Editor"));
     TovanelProcess tovanel(home, diagnostics);
+    quint64 icon = 0;
+    ASSERT_NO_FATAL_FAILURE(launchWithStatusItem(tray, tovanel, source, icon));
     // The status item's menu turns Keep on Top on.
-    const quint64 icon = launchWithStatusItem(tovanel, source);
-    ASSERT_NE(icon, 0u) << "no status item in the tray\n" << tovanel.logText().toStdString();
     ASSERT_TRUE(chooseFromTrayMenu(tovanel.pid(), icon, QStringLiteral("Keep")));
     // Turning it on brings the panel up.
     std::optional<quint64> panel;
@@ -343,11 +344,10 @@ TEST_F(PopupHotKeyEndToEnd, WithKeepOnTopFromTheTrayAClickElsewhereLeavesThePane
 TEST_F(PopupHotKeyEndToEnd, KeepOnTopTurnedOffFromTheTrayWithTheSettingsWindowOpenLetsAClickElsewhereHideThePanel)
 {
     TrayHost tray;
-    ASSERT_TRUE(tray.waitUntilReady(15000)) << "trayer did not take the tray selection";
     SourceWindow source(QStringLiteral("Editor"), QStringLiteral("org.example.Editor"));
     TovanelProcess tovanel(home, diagnostics);
-    const quint64 icon = launchWithStatusItem(tovanel, source);
-    ASSERT_NE(icon, 0u) << "no status item in the tray\n" << tovanel.logText().toStdString();
+    quint64 icon = 0;
+    ASSERT_NO_FATAL_FAILURE(launchWithStatusItem(tray, tovanel, source, icon));
     // Out of the way of the centred panel and settings window.
     xdotool(
         {QStringLiteral("windowmove"), QString::number(source.window()), QStringLiteral("40"), QStringLiteral("40")});

@@ -102,16 +102,7 @@ public:
         if (!sockets.isEmpty())
             m_socket = runtime + QLatin1Char('/') + sockets.first();
     }
-    ~ThrowAwaySway()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.terminate();
-            if (!m_process.waitForFinished(5000)) {
-                m_process.kill();
-                m_process.waitForFinished(5000);
-            }
-        }
-    }
+    ~ThrowAwaySway() { endProcess(m_process, 5000, 5000); }
 
     bool running() const { return m_process.state() == QProcess::Running && !m_socket.isEmpty(); }
     QString waylandDisplay() const { return m_waylandDisplay; }
@@ -141,41 +132,61 @@ private:
     QString m_socket;
 };
 
+// What tovanel says as it leaves with its compositor.
+const QString kEndedSentence
+    = QStringLiteral("Tovanel quit: the Wayland compositor (or its XWayland) ended. The history was saved.");
+
 const QRegularExpression& finishedLine()
 {
     static const QRegularExpression pattern(QStringLiteral(R"(\[storage\] \w+: bootstrap: finished; capture on)"));
     return pattern;
 }
 
-TEST(WaylandSessionCompositorEnd, TheCompositorEndingEndsTovanelWithStatusOneSayingWhyAndKeepsItsHistory)
-{
-    const QString missing = missingSwayPieces();
-    if (!missing.isEmpty()) {
-        GTEST_SKIP() << "needs the headless sway session (TOVANEL_DESKTOP=sway scripts/with-desktop.sh); missing: "
-                     << missing.toStdString();
+class WaylandSessionCompositorEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString missing = missingSwayPieces();
+        if (!missing.isEmpty()) {
+            GTEST_SKIP() << "needs the headless sway session (TOVANEL_DESKTOP=sway scripts/with-desktop.sh); missing: "
+                         << missing.toStdString();
+        }
     }
+
+    // As a user starts tovanel in that sway's session.
+    static QMap<QString, QString> sessionOf(const ThrowAwaySway& sway)
+    {
+        QMap<QString, QString> environment = kPlainDiagnostics;
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString());
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), sway.waylandDisplay());
+        environment.insert(QStringLiteral("DISPLAY"), sway.display());
+        environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+        return environment;
+    }
+
+    // Ends the compositor under tovanel, which must leave with status 1 of its own accord.
+    static void endCompositorUnder(ThrowAwaySway& sway, TovanelProcess& tovanel)
+    {
+        sway.exit();
+        ASSERT_TRUE(waitUntil([&] { return !tovanel.running(); }, 20000)) << "tovanel outlived its compositor";
+        const QString log = tovanel.logText();
+        EXPECT_EQ(tovanel.exitStatus(), QProcess::NormalExit) << log.toStdString();
+        EXPECT_EQ(tovanel.exitCode(), 1) << log.toStdString();
+    }
+};
+
+TEST_F(WaylandSessionCompositorEnd, TheCompositorEndingEndsTovanelWithStatusOneSayingWhyAndKeepsItsHistory)
+{
     ThrowAwaySway sway;
     ASSERT_TRUE(sway.running()) << sway.log().toStdString();
     TovanelHome home;
-    QMap<QString, QString> environment = kPlainDiagnostics;
-    // As a user starts it in that session.
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString());
-    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), sway.waylandDisplay());
-    environment.insert(QStringLiteral("DISPLAY"), sway.display());
-    environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
-    TovanelProcess tovanel(home, environment);
+    TovanelProcess tovanel(home, sessionOf(sway));
     ASSERT_TRUE(tovanel.start());
     ASSERT_GE(tovanel.waitForLine(finishedLine(), 30000), 0) << tovanel.logText().toStdString();
 
-    sway.exit();
-    ASSERT_TRUE(waitUntil([&] { return !tovanel.running(); }, 20000)) << "tovanel outlived its compositor";
-    const QString log = tovanel.logText();
-    EXPECT_EQ(tovanel.exitStatus(), QProcess::NormalExit) << log.toStdString();
-    EXPECT_EQ(tovanel.exitCode(), 1) << log.toStdString();
+    ASSERT_NO_FATAL_FAILURE(endCompositorUnder(sway, tovanel));
     // The bare sentence: what reaches stderr with the diagnostics off too.
-    EXPECT_TRUE(tovanel.lines().contains(
-        QStringLiteral("Tovanel quit: the Wayland compositor (or its XWayland) ended. The history was saved.")))
-        << log.toStdString();
+    EXPECT_TRUE(tovanel.lines().contains(kEndedSentence)) << tovanel.logText().toStdString();
     // What it holds was written before it left: the history opens.
     EXPECT_TRUE(readHistory(home, nullptr, StoreChoice {true, false}).has_value());
 }
@@ -183,39 +194,24 @@ TEST(WaylandSessionCompositorEnd, TheCompositorEndingEndsTovanelWithStatusOneSay
 // The compositor ending while tovanel starts (the session left at once, or the compositor crashing as the user logs
 // in): XWayland goes with it at any step of the start. Each start ends with status 1 and one of Tovanel's own lines,
 // never the toolkit's abort or a crash.
-TEST(WaylandSessionCompositorEnd, TheCompositorEndingDuringTheStartEndsItWithStatusOneAndItsOwnLine)
+TEST_F(WaylandSessionCompositorEnd, TheCompositorEndingDuringTheStartEndsItWithStatusOneAndItsOwnLine)
 {
-    const QString missing = missingSwayPieces();
-    if (!missing.isEmpty()) {
-        GTEST_SKIP() << "needs the headless sway session (TOVANEL_DESKTOP=sway scripts/with-desktop.sh); missing: "
-                     << missing.toStdString();
-    }
     for (const int afterMs : {0, 30, 90, 150}) {
         SCOPED_TRACE(afterMs);
         ThrowAwaySway sway;
         ASSERT_TRUE(sway.running()) << sway.log().toStdString();
         TovanelHome home;
-        QMap<QString, QString> environment = kPlainDiagnostics;
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString());
-        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), sway.waylandDisplay());
-        environment.insert(QStringLiteral("DISPLAY"), sway.display());
-        environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
-        TovanelProcess tovanel(home, environment);
+        TovanelProcess tovanel(home, sessionOf(sway));
         ASSERT_TRUE(tovanel.start());
         QThread::msleep(static_cast<unsigned long>(afterMs));
-        sway.exit();
-        ASSERT_TRUE(waitUntil([&] { return !tovanel.running(); }, 20000)) << "tovanel outlived its compositor";
-        tovanel.lines();
+        ASSERT_NO_FATAL_FAILURE(endCompositorUnder(sway, tovanel));
         const QString log = tovanel.logText();
-        EXPECT_EQ(tovanel.exitStatus(), QProcess::NormalExit) << log.toStdString();
-        EXPECT_EQ(tovanel.exitCode(), 1) << log.toStdString();
         EXPECT_FALSE(log.contains(QStringLiteral("Reinstalling the application"))) << log.toStdString();
         const bool said = !tovanel.lines()
                                .filter(QStringLiteral("Tovanel shows its windows through XWayland, and this Wayland "
                                                       "session has no X display it can reach"))
                                .isEmpty();
-        const bool finished = tovanel.lines().contains(
-            QStringLiteral("Tovanel quit: the Wayland compositor (or its XWayland) ended. The history was saved."));
+        const bool finished = tovanel.lines().contains(kEndedSentence);
         EXPECT_TRUE(said || finished) << log.toStdString();
     }
 }

@@ -119,14 +119,7 @@ public:
         m_ready = m_process.waitForStarted(10000)
             && waitUntil([&] { return lines().contains(QStringLiteral("ready")); }, 15000);
     }
-    ~NativeEditor()
-    {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000)) {
-            m_process.kill();
-            m_process.waitForFinished(2000);
-        }
-    }
+    ~NativeEditor() { endProcess(m_process); }
 
     bool ready() const { return m_ready; }
 
@@ -227,14 +220,7 @@ public:
                 20000)
             && m_output.contains("offered\n");
     }
-    ~ManyTypesOffer()
-    {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000)) {
-            m_process.kill();
-            m_process.waitForFinished(2000);
-        }
-    }
+    ~ManyTypesOffer() { endProcess(m_process); }
     bool offered() const { return m_offered; }
 
 private:
@@ -268,6 +254,18 @@ protected:
         TovanelProcess later(home, session());
         return later.start({QStringLiteral("--toggle")}) && waitUntil([&] { return !later.running(); }, 15000)
             && later.exitCode() == 0;
+    }
+
+    // The toggle shows the popup over the window in front, which gives it the keyboard, and Return pastes the selected
+    // row.
+    static void toggleAndPasteWithReturn(const TovanelHome& home, TovanelProcess& tovanel)
+    {
+        ASSERT_TRUE(runToggle(home));
+        ASSERT_TRUE(waitForActiveWindowOf(tovanel.pid())) << tovanel.logText().toStdString();
+        const int from = static_cast<int>(tovanel.lines().size());
+        pressKeys(QStringLiteral("Return"), 0);
+        ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("sendPaste: posted")), 10000, from), 0)
+            << tovanel.logText().toStdString();
     }
 
     // Starts tovanel and waits until it captures: a copy marked transient, made until one is reported gated.
@@ -371,12 +369,7 @@ TEST_F(WaylandSessionEndToEnd, AfterEachOfThreeOffersOfTenThousandTypesTheNextCo
     NativeEditor editor(kEditorId);
     ASSERT_TRUE(editor.ready());
     ASSERT_TRUE(editor.focus());
-    ASSERT_TRUE(runToggle(home));
-    ASSERT_TRUE(waitForActiveWindowOf(tovanel.pid())) << tovanel.logText().toStdString();
-    const int from = static_cast<int>(tovanel.lines().size());
-    pressKeys(QStringLiteral("Return"), 0);
-    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("sendPaste: posted")), 10000, from), 0)
-        << tovanel.logText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(toggleAndPasteWithReturn(home, tovanel));
     EXPECT_TRUE(waitUntil([&] { return editor.text() == stored.last(); }, 10000))
         << editor.lines().join('\n').toStdString() << "\n"
         << tovanel.logText().toStdString();
@@ -414,12 +407,7 @@ TEST_F(WaylandSessionEndToEnd, TheToggleCommandShowsAndHidesThePopupAndReturnPas
     ASSERT_TRUE(waitUntil([] { return focusedAppId() == kEditorId && noXWindowHasTheKeyboard(); }, 10000))
         << tovanel.logText().toStdString();
 
-    ASSERT_TRUE(toggle());
-    ASSERT_TRUE(waitForActiveWindowOf(tovanel.pid())) << tovanel.logText().toStdString();
-    const int from = static_cast<int>(tovanel.lines().size());
-    pressKeys(QStringLiteral("Return"), 0);
-    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("sendPaste: posted")), 10000, from), 0)
-        << tovanel.logText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(toggleAndPasteWithReturn(home, tovanel));
     EXPECT_TRUE(waitUntil([&] { return editor.text() == text; }, 10000)) << editor.lines().join('\n').toStdString();
 
     // Our own write is on the compositor's clipboard for every client, and is no copy of another application.
@@ -517,12 +505,7 @@ TEST_F(WaylandSessionEndToEnd, APasteStrokeTheDesktopBindsToTheToggleIsToldAndDo
     ASSERT_TRUE(launchUntilCapturing(tovanel, &why)) << why.toStdString();
     ASSERT_TRUE(terminal.focus());
     const auto toggle = [&home] { return runToggle(home); };
-    ASSERT_TRUE(toggle());
-    ASSERT_TRUE(waitForActiveWindowOf(tovanel.pid())) << tovanel.logText().toStdString();
-    const int from = static_cast<int>(tovanel.lines().size());
-    pressKeys(QStringLiteral("Return"), 0);
-    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("sendPaste: posted")), 10000, from), 0)
-        << tovanel.logText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(toggleAndPasteWithReturn(home, tovanel));
     // sway took the stroke for the binding: the terminal got nothing.
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(mark); }, 10000)) << tovanel.logText().toStdString();
     const int afterPaste = static_cast<int>(tovanel.lines().size());

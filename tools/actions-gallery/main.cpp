@@ -6,11 +6,9 @@
 #include "collections/CollectionStore.h"
 #include "collections/ContextStore.h"
 #include "history/ClipboardStore.h"
-#include "paste/PasteTargetTracker.h"
 #include "platform/MainThread.h"
 #include "platform/testing/InMemoryUserDefaults.h"
 #include "popup/model/PopupModel.h"
-#include "popup/model/header/FilterMenuSession.h"
 #include "popup/views/actions/PopupActions.h"
 #include "popup/views/header/FilterControlsBar.h"
 #include "popup/views/header/FilterMenuOverlay.h"
@@ -18,6 +16,7 @@
 #include "popup/views/header/TypeMenu.h"
 #include "settings/AppSettings.h"
 #include "settings/ThemeTokens.h"
+#include "support/BenchActionsHost.h"
 #include "ui/DesktopMotionSetting.h"
 #include "ui/ViewEnvironment.h"
 
@@ -33,18 +32,15 @@ namespace {
 
 using gallery::Panel;
 
-// The popup's state for one picture, and the host through which the actions reach it.
-struct Scene final : PopupActionsHost {
+// The popup's state for one picture; the actions reach it through the benchmarks' host, which has no window.
+struct Scene {
     ClipboardStore history;
     testing::InMemoryUserDefaults defaults;
     AppSettings appSettings {defaults, {}};
     CollectionStore collections {&history, {}, nullptr};
     ContextStore contexts {&history, &collections, {}, nullptr};
     std::unique_ptr<PopupModel> popupModel;
-    PasteTargetTracker tracker {QString()};
-    FilterMenuSession session;
-    QObject context;
-    bool search = true;
+    std::unique_ptr<bench::BenchActionsHost> host;
 
     Scene()
     {
@@ -58,30 +54,11 @@ struct Scene final : PopupActionsHost {
         items.append(gallery::copiedClip(ClipboardContentType::Color, QStringLiteral("#3a7bd5"), 24));
         history.setEntries(items);
         popupModel = std::make_unique<PopupModel>(history, &collections, &contexts);
+        host = std::make_unique<bench::BenchActionsHost>(*popupModel, appSettings);
+        host->search = true;
     }
 
-    PopupModel& model() override { return *popupModel; }
-    AppSettings& settings() override { return appSettings; }
-    FilterMenuSession& menuSession() override { return session; }
-    PasteTargetTracker* pasteTracker() override { return &tracker; }
-    PopupPanel* panel() override { return nullptr; }
-    QObject* deferralContext() override { return &context; }
-    std::optional<ClipboardEntry> activeEntry() override { return popupModel->selection().selectedEntry(); }
-    bool searchFocused() const override { return search; }
-    void setSearchFocused(bool focused) override { search = focused; }
-    bool collectionMenuFocused() const override { return false; }
-    void setCollectionMenuFocused(bool) override { }
-    bool detailFindFocused() const override { return false; }
-    bool textEditorHasFocus() const override { return false; }
-    void onPaste(const ClipboardEntry&) override { }
-    void onDismiss() override { }
-    void pasteboardWriteString(const QString&) override { }
-    void pasteboardWriteObjects(const QList<PasteboardItemData>&) override { }
-    void pasteboardWriteAnyObjects(const QList<BulkPasteboardObject>&) override { }
-    std::optional<RunningApplication> rememberedPasteTarget() override { return std::nullopt; }
-    bool applicationHasEnded(const RunningApplication&) override { return false; }
-    void perfLogOpen(const QString&) override { }
-    void perfLogMark(const QString&) override { }
+    PopupModel& model() { return *popupModel; }
 };
 
 void environmentFor(QWidget* root, ColorScheme scheme, double scale)
@@ -100,7 +77,7 @@ QImage typesMenuPicture(ColorScheme scheme, double s)
     Scene scene;
     PopupActions::Services services = PopupActions::defaultServices();
     services.suppressHoverUntilMouseMoves = [] {};
-    PopupActions actions(scene, services);
+    PopupActions actions(*scene.host, services);
     Panel root;
     environmentFor(&root, scheme, s);
     root.resize(480, 400);
@@ -108,10 +85,11 @@ QImage typesMenuPicture(ColorScheme scheme, double s)
     shell->setGeometry(0, 0, 480, int(std::lround(46 * s)));
     FilterControlsBar::Hooks hooks;
     hooks.setFilterMenu = [&actions](FilterMenu menu) { actions.filterMenu().setFilterMenu(menu); };
-    auto* bar = new FilterControlsBar(scene.model(), scene.appSettings, scene.session, hooks);
+    auto* bar = new FilterControlsBar(scene.model(), scene.appSettings, scene.host->session, hooks);
     shell->addLayer(bar);
     bar->setAnchorRoot(&root);
-    auto* overlay = new FilterMenuOverlay(scene.model(), scene.appSettings, scene.session, &scene.tracker, {}, &root);
+    auto* overlay
+        = new FilterMenuOverlay(scene.model(), scene.appSettings, scene.host->session, &scene.host->tracker, {}, &root);
     overlay->setGeometry(root.rect());
     root.show();
     QApplication::processEvents();
@@ -120,10 +98,10 @@ QImage typesMenuPicture(ColorScheme scheme, double s)
     // Images are the current filter; the menu opens on their row and the keyboard moves two rows down.
     scene.model().search().changeFilter(ClipboardFilter::ofKind(ClipboardContentType::Image));
     actions.filterMenu().setFilterMenu(FilterMenu::types);
-    const int opened = scene.session.menuHighlight();
+    const int opened = scene.host->session.menuHighlight();
     actions.filterMenu().moveMenuHighlight(+1);
     actions.filterMenu().moveMenuHighlight(+1);
-    std::printf("  opened on row %d, highlight now on row %d of %d\n", opened, scene.session.menuHighlight(),
+    std::printf("  opened on row %d, highlight now on row %d of %d\n", opened, scene.host->session.menuHighlight(),
         actions.filterMenu().menuRowCount());
     QApplication::processEvents();
     drainMainThread(20);

@@ -11,6 +11,7 @@
 # TOVANEL_LATENCY_LOG=<file> keeps tovanel's log (with its capture diagnostics) there.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source tools/throwaway-tovanel.sh
 
 build=${1:-build/default}
 quiet_copies=${2:-100}
@@ -18,20 +19,10 @@ bursts=${3:-2}
 spacings=${TOVANEL_LATENCY_SPACINGS:-30 20}
 tovanel=$build/src/app/tovanel
 tool=$build/tools/clipboard-latency/clipboard-latency
-for program in "$tovanel" "$tool"; do
-  [ -x "$program" ] || { echo "missing $program: build the tovanel and clipboard-latency targets" >&2; exit 2; }
-done
-[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run under scripts/with-desktop.sh" >&2; exit 2; }
-command -v sqlcipher >/dev/null || { echo "sqlcipher (the command-line shell) is needed to read the history" >&2; exit 2; }
+require_measuring_desktop "the tovanel and clipboard-latency targets" "$tovanel" "$tool"
 
-work=$(mktemp -d /tmp/tovanel-latency.XXXXXX)
-mkdir -p "$work/data" "$work/config/tovanel" "$work/runtime"
-chmod 700 "$work/runtime"
-# A finished first run; the history database in plain text, so the shell can count its rows without the keys.
-printf '{"hasCompletedOnboarding": {"bool": true}}\n' >"$work/config/tovanel/io.tovanel.Tovanel.json"
-
-QT_QPA_PLATFORM=xcb TOVANEL_DATA_DIR="$work/data" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
-  TOVANEL_ATREST=0 TOVANEL_DIAG=1 TOVANEL_LOG_DEBUG=1 "$tovanel" 2>"$work/tovanel.log" &
+make_throwaway_home latency
+env "${tovanel_environment[@]}" "$tovanel" 2>"$work/tovanel.log" &
 tovanel_pid=$!
 cleanup() {
   kill "$tovanel_pid" 2>/dev/null || true
@@ -49,7 +40,7 @@ done
 grep -q "CAPTURED" "$work/tovanel.log" || { echo "tovanel never captured:" >&2; cat "$work/tovanel.log" >&2; exit 1; }
 
 stored() {
-  sqlcipher "$work/data/tovanel.sqlite" "SELECT COUNT(*) FROM clip WHERE contentText LIKE '$1 copy %';"
+  history_sql "SELECT COUNT(*) FROM clip WHERE contentText LIKE '$1 copy %';"
 }
 
 run() {

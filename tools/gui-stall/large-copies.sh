@@ -12,6 +12,7 @@
 # must be kept). Default: files:30000 table:40000 nest:20000.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source tools/throwaway-tovanel.sh
 
 build=${1:-build/default}
 shift || true
@@ -19,29 +20,21 @@ cases=("$@")
 [ ${#cases[@]} -gt 0 ] || cases=(files:30000 table:40000 nest:20000)
 tovanel=$build/src/app/tovanel
 stall=$build/tools/gui-stall/gui-stall
-for program in "$tovanel" "$stall"; do
-  [ -x "$program" ] || { echo "missing $program: build the tovanel and gui-stall targets" >&2; exit 2; }
-done
-[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run under scripts/with-desktop.sh" >&2; exit 2; }
-command -v sqlcipher >/dev/null || { echo "sqlcipher (the command-line shell) is needed to read the history" >&2; exit 2; }
+require_measuring_desktop "the tovanel and gui-stall targets" "$tovanel" "$stall"
 
-work=$(mktemp -d /tmp/tovanel-large.XXXXXX)
-mkdir -p "$work/data" "$work/config/tovanel" "$work/runtime" "$work/copies"
-chmod 700 "$work/runtime"
-printf '{"hasCompletedOnboarding": {"bool": true}}\n' >"$work/config/tovanel/io.tovanel.Tovanel.json"
-environment=(QT_QPA_PLATFORM=xcb TOVANEL_DATA_DIR="$work/data" XDG_CONFIG_HOME="$work/config"
-  XDG_RUNTIME_DIR="$work/runtime" TOVANEL_ATREST=0 TOVANEL_DIAG=1 TOVANEL_LOG_DEBUG=1)
+make_throwaway_home large
+mkdir -p "$work/copies"
 tovanel_pid=
 stall_pid=
 start_tovanel() {
-  env "${environment[@]}" "$tovanel" 2>>"$work/tovanel.log" &
+  env "${tovanel_environment[@]}" "$tovanel" 2>>"$work/tovanel.log" &
   tovanel_pid=$!
   for _ in $(seq 1 60); do
     xclip -selection clipboard -i <<<"warm-up $RANDOM" && sleep 0.5
     grep -q "CAPTURED" "$work/tovanel.log" && break
   done
   grep -q "CAPTURED" "$work/tovanel.log" || { echo "tovanel never captured" >&2; exit 1; }
-  env "${environment[@]}" "$tovanel" --toggle
+  env "${tovanel_environment[@]}" "$tovanel" --toggle
   sleep 1
 }
 cleanup() {
@@ -63,7 +56,6 @@ await_capture() {
   done
   echo "  (no capture within 120 s)"
 }
-sql() { sqlcipher "$work/data/tovanel.sqlite" "$1"; }
 
 make_copy() { # kind size -> the file to copy and its target
   local kind=$1 size=$2
@@ -148,7 +140,7 @@ for case in "${cases[@]}"; do
     kill -TERM "$tovanel_pid"
     wait "$tovanel_pid" || true
     tovanel_pid=
-    echo "  after the quit: $(sql "SELECT COUNT(*) FROM clip WHERE lineCount = $size;") item of $size files kept"
+    echo "  after the quit: $(history_sql "SELECT COUNT(*) FROM clip WHERE lineCount = $size;") item of $size files kept"
     grep -E "quit: " "$work/tovanel.log" | sed 's/^/  /'
     exit 0
   fi
@@ -170,15 +162,15 @@ for case in "${cases[@]}"; do
   kind=${case%%:*}
   size=${case#*:}
   case $kind in
-    files) echo "$case: $(sql "SELECT COUNT(*) FROM clip WHERE kind = 'file' AND lineCount = $size;") item of $size files" ;;
-    table) echo "$case: $(sql "SELECT COUNT(*) FROM clip WHERE contentText LIKE '%row $((size - 1))%';") item with \"row $((size - 1))\"" ;;
-    nest) echo "$case: $(sql "SELECT COUNT(*) FROM clip WHERE contentText = 'deep words $size';") item \"deep words $size\"" ;;
-    *) echo "$case: $(sql "SELECT length(contentText) || ' characters, cut: ' || isPreviewOnly FROM clip WHERE
+    files) echo "$case: $(history_sql "SELECT COUNT(*) FROM clip WHERE kind = 'file' AND lineCount = $size;") item of $size files" ;;
+    table) echo "$case: $(history_sql "SELECT COUNT(*) FROM clip WHERE contentText LIKE '%row $((size - 1))%';") item with \"row $((size - 1))\"" ;;
+    nest) echo "$case: $(history_sql "SELECT COUNT(*) FROM clip WHERE contentText = 'deep words $size';") item \"deep words $size\"" ;;
+    *) echo "$case: $(history_sql "SELECT length(contentText) || ' characters, cut: ' || isPreviewOnly FROM clip WHERE
          lastCopiedAt < (SELECT lastCopiedAt FROM clip WHERE contentText = 'after $case' || char(10))
          ORDER BY lastCopiedAt DESC LIMIT 1;")" ;;
   esac
-  echo "after $case: $(sql "SELECT COUNT(*) FROM clip WHERE contentText = 'after $case' || char(10);") stored"
+  echo "after $case: $(history_sql "SELECT COUNT(*) FROM clip WHERE contentText = 'after $case' || char(10);") stored"
 done
-echo "order (oldest first): $(sql "SELECT group_concat(kind || ':' || substr(replace(contentText, char(10), ' '), 1, 24), ' | ') FROM (SELECT kind, contentText FROM clip WHERE contentText NOT LIKE 'warm-up%' ORDER BY lastCopiedAt);")"
+echo "order (oldest first): $(history_sql "SELECT group_concat(kind || ':' || substr(replace(contentText, char(10), ' '), 1, 24), ' | ') FROM (SELECT kind, contentText FROM clip WHERE contentText NOT LIKE 'warm-up%' ORDER BY lastCopiedAt);")"
 echo "tovanel error lines: $(grep -c " error: " "$work/tovanel.log" || true)"
 grep " error: " "$work/tovanel.log" | head -5 || true

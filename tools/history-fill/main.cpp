@@ -18,6 +18,7 @@
 #include "clipboard/RichPasteboardPayload.h"
 #include "platform/PasteboardTypes.h"
 #include "platform/linux/LibsecretSecretStore.h"
+#include "platform/testing/AwkwardFileNames.h"
 #include "storage/HistoryWriter.h"
 #include "storage/SQLiteHistoryStore.h"
 #include "storage/StorageKeys.h"
@@ -197,10 +198,7 @@ std::optional<ClassifiedContent> copyOfFiles(int count, const QString& folder)
     QByteArray list;
     QByteArray first;
     for (int index = 0; index < count; ++index) {
-        const QByteArray number = QByteArray::number(index);
-        const QByteArray names[] = {"report " + number + ".pdf", "caf\xe9 " + number, "#" + number + " 100%",
-            "Photo " + number + ".jpg", "two\nlines " + number};
-        const QByteArray path = root + '/' + names[index % 5];
+        const QByteArray path = root + '/' + testing::awkwardFileName(index);
         const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (fd < 0)
             return std::nullopt;

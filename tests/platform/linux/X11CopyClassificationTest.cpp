@@ -168,10 +168,7 @@ TEST_F(X11CopyClassificationTest, ACopyOfThousandsOfFilesKeepsEveryOneByteForByt
         EXPECT_EQ(result->kind, ClipboardContentType::File);
         EXPECT_EQ(result->lineCount, paths.size());
         ASSERT_TRUE(result->richSnapshot);
-        QList<QByteArray> kept;
-        for (const FilePathBytes::LocalFile& file : RichPasteboardPayload::localFiles(*result->richSnapshot))
-            kept.append(file.path);
-        EXPECT_EQ(kept, paths);
+        EXPECT_EQ(FilePathBytes::filePaths(*result->richSnapshot), paths);
     }
 }
 
