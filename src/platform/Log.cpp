@@ -101,6 +101,7 @@ private:
         }
     }
 
+public:
     static void writeWhole(const QByteArray& line)
     {
         qsizetype offset = 0;
@@ -117,6 +118,7 @@ private:
         }
     }
 
+private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
@@ -259,6 +261,33 @@ void setStderrVerbose(bool verbose)
 void flushStderr(int timeoutMs)
 {
     StderrWriter::shared().flush(timeoutMs);
+}
+
+void consoleAtExit(const QString& message, int timeoutMs)
+{
+    const Record record {Level::Notice, QString::fromLatin1(kConsoleCategory), message};
+    bool toStderr = false;
+    {
+        auto& t = table();
+        std::lock_guard lock(t.mutex);
+        // A start that ends before it knows whether diagnostics are on gives the terminal what it always gets.
+        if (t.stderrHeld) {
+            t.stderrHeld = false;
+            t.stderrVerbose = false;
+            for (const auto& [at, held] : t.held)
+                writeToStderr(held, t.stderrDebug, t.stderrDebug, at);
+            t.held.clear();
+        }
+        toStderr = t.stderrEnabled;
+        for (const auto& [handle, sink] : t.sinks) {
+            sink(record);
+        }
+    }
+    StderrWriter::shared().flush(timeoutMs);
+    // Written here, not by stderr's thread: the process leaves as soon as this returns, and that thread may not have
+    // run by then on a loaded machine.
+    if (toStderr)
+        StderrWriter::writeWhole(message.toUtf8() + '\n');
 }
 
 } // namespace tovanel::log

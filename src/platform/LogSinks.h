@@ -24,6 +24,11 @@ void setStderrVerbose(bool verbose);
 // written by a thread of their own, the only one that waits for a reader that does not read (see Log.cpp).
 void flushStderr(int timeoutMs);
 
+// The last line of a process that is about to leave at once (`_exit`): a console line like `console`'s, written to
+// stderr before it returns, whatever else is still on its way there (what was logged before it waits at most
+// `timeoutMs` to go first) and even while stderr is held, which then writes what it kept as a terminal would get it.
+void consoleAtExit(const QString& message, int timeoutMs = 500);
+
 // Keeps what would go to stderr until the next setStderrVerbose, which writes it by the verbosity it sets: start-up
 // logs before it knows whether diagnostics are on. The other sinks get every record at once.
 void holdStderr();

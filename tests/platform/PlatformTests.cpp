@@ -200,6 +200,38 @@ TEST(StderrLog, AReaderThatStopsReadingNeverHoldsUpTheThreadsThatLog)
     EXPECT_EQ(dropped, kLines - numbers.size());
 }
 
+// The last line of a start that ends at once: on stderr when the call returns, even while start-up holds stderr and
+// stderr's own thread has not written what came before; what was held goes as a terminal gets it (no info lines).
+TEST(StderrLog, TheLastLineOfAProcessLeavingAtOnceIsWrittenBeforeTheCallReturns)
+{
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    std::fflush(stderr);
+    const int savedStderr = ::dup(STDERR_FILENO);
+    ::dup2(pipeEnds[1], STDERR_FILENO);
+    log::setStderrEnabled(true);
+    log::holdStderr();
+    log::write(log::Level::Info, QStringLiteral("held-start"), QStringLiteral("an info line while held"));
+    log::consoleAtExit(QStringLiteral("Tovanel cannot go on."), 0);
+    QByteArray read;
+    char chunk[4096];
+    for (pollfd descriptor {pipeEnds[0], POLLIN, 0}; ::poll(&descriptor, 1, 0) > 0;) {
+        const ssize_t got = ::read(pipeEnds[0], chunk, sizeof chunk);
+        if (got <= 0)
+            break;
+        read.append(chunk, got);
+    }
+    log::setStderrVerbose(true);
+    log::flushStderr(2000);
+    ::dup2(savedStderr, STDERR_FILENO);
+    ::close(savedStderr);
+    ::close(pipeEnds[0]);
+    ::close(pipeEnds[1]);
+
+    EXPECT_TRUE(read.contains("Tovanel cannot go on.\n")) << read.toStdString();
+    EXPECT_FALSE(read.contains("an info line while held")) << read.toStdString();
+}
+
 // ---- Journal ----
 
 TEST(JournalLogSink, InstallsOnlyWhenTheJournalSocketExists)

@@ -86,8 +86,7 @@ void guardStartCrashes(bool on)
 
 [[noreturn]] void endStart()
 {
-    log::console(*gStartSentence);
-    log::flushStderr(200);
+    log::consoleAtExit(*gStartSentence);
     std::fflush(stderr);
     ::_exit(DisplayLossExit::kExitStatus);
 }
@@ -206,9 +205,8 @@ void DisplayLossExit::finish()
         m_steps.closeConnections();
     }
     // Whoever started Tovanel learns why it ended, diagnostics on or off.
-    log::console(QStringLiteral("Tovanel quit: %1. The history was saved.")
-                     .arg(m_steps.lost.isEmpty() ? QStringLiteral("the display is gone") : m_steps.lost));
-    log::flushStderr(200);
+    log::consoleAtExit(QStringLiteral("Tovanel quit: %1. The history was saved.")
+                           .arg(m_steps.lost.isEmpty() ? QStringLiteral("the display is gone") : m_steps.lost));
     std::fflush(stdout);
     std::fflush(stderr);
     ::_exit(kExitStatus);
