@@ -71,6 +71,8 @@ struct DetailBodyCallbacks {
     std::function<void()> findPrevious = {};
     std::function<void()> findClose = {};
     std::function<void(DetailColumn)> activeColumnChange = {};
+    // The list of a several-file item's files took the keyboard (true) or gave it up, and why.
+    std::function<void(bool, Qt::FocusReason)> fileListFocusChange = {};
     std::function<void(const QString&)> pasteboardWriteString = {}; // an own write (the colour rows' copy)
     std::function<void(const QString&)> writeDomain = {}; // a write the capture records (the domain header)
     std::function<WebSearchEngine()> webSearchEngine = {}; // for the content's context menu
@@ -83,7 +85,8 @@ struct DetailBodyCallbacks {
 // The body of the detail page for one item: two columns side by side from 460 × scale (the content, a one-point
 // hairline, the meta column with the kind header, the note card, the collections and the Information group), else
 // one column led by the identity strip. Each column scrolls with the kit's overlay thumb and registers itself in the
-// root view's scroll target; a press in a column makes it the one the keyboard scrolls. The sub-views are built for
+// root view's scroll target; a press in a column makes it the one the keyboard scrolls, and a press in a several-file
+// item's list of files gives that list the keyboard. The sub-views are built for
 // the shown item and built again when the item's id changes, after the old ones committed their open edits; for the
 // same item they are updated in place. It writes nothing itself.
 class DetailBody final : public QWidget {

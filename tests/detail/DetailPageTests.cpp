@@ -95,6 +95,18 @@ protected:
     }
 
     bool listShown() const { return root->list()->isVisibleTo(root); }
+
+    // A click as the window system delivers it, through the panel's window.
+    void click(QWidget* widget, const QPoint& point)
+    {
+        const QPointF inWindow = widget->mapTo(widget->window(), QPointF(point));
+        const QPointF global = widget->mapToGlobal(QPointF(point));
+        QMouseEvent press(QEvent::MouseButtonPress, inWindow, global, Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(widget->window()->windowHandle(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, inWindow, global, Qt::LeftButton, Qt::NoButton, {});
+        QApplication::sendEvent(widget->window()->windowHandle(), &release);
+        drainMainThread();
+    }
     bool pageShown() const { return page->body()->isVisibleTo(root) && page->topBar()->isVisibleTo(root); }
 
     DetailPage* page = nullptr;
@@ -546,6 +558,93 @@ TEST_F(DetailPageTest, ASeveralFileItemListsEveryFileAndSpacePreviewsTheChosenOn
     log.lines.clear();
     key(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     EXPECT_EQ(log.lines, QStringList {"onFilePreview(" + root + "/a/report.txt)"});
+}
+
+// The list of files is a stop of the page's keyboard: Tab gives it the keyboard and ↑ and ↓ then choose the file the
+// card shows and Space previews, where they scroll the page otherwise; Tab goes on to the meta column, and the
+// page's own keys keep acting from the list. To screen readers it is a list named by its header, its items named by
+// the file's name and folder.
+TEST_F(DetailPageTest, TabGivesTheFileListTheKeyboardWhereTheArrowsChooseTheFileAndScreenReadersHearIt)
+{
+    FileListFixture files({"a/report.txt", "b/notes.md", "a/todo.txt"});
+    setHistory({files.entry, item("other")});
+    show();
+    model->notes().openDetail(files.entry.id);
+    drainMainThread();
+    FileListCard* card = page->body()->fileList();
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return card->loaded(); }));
+    ASSERT_TRUE(page->body()->twoColumns());
+    QListView* list = card->list();
+    const QString folder = files.dir.path();
+    const auto shownName = [&] {
+        auto* shown = qobject_cast<FileClipCard*>(page->body()->preview()->preview()->fileCard());
+        return shown ? shown->accessibleName() : QString();
+    };
+
+    key(Qt::Key_Down);
+    EXPECT_EQ(card->chosenRow(), 0) << "without the keyboard the list is left alone";
+    EXPECT_FALSE(list->hasFocus());
+
+    key(Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    EXPECT_TRUE(list->hasFocus());
+    EXPECT_EQ(root->state().detailActiveColumn, DetailColumn::files);
+    key(Qt::Key_Down);
+    EXPECT_EQ(card->chosenRow(), 1);
+    EXPECT_EQ(shownName(), QStringLiteral("notes.md")) << "the card above follows the choice";
+    log.lines.clear();
+    key(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    EXPECT_EQ(log.lines, QStringList {"onFilePreview(" + folder + "/b/notes.md)"});
+    key(Qt::Key_End);
+    EXPECT_EQ(card->chosenRow(), 2);
+    key(Qt::Key_Up);
+    EXPECT_EQ(card->chosenRow(), 1);
+    key(Qt::Key_Right);
+    EXPECT_EQ(card->chosenRow(), 1);
+    EXPECT_FALSE(model->layers().route().isList());
+
+    // The list and its rows as screen readers read them.
+    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->role(), QAccessible::List);
+    EXPECT_EQ(element->text(QAccessible::Name), QStringLiteral("3 Files"));
+    EXPECT_TRUE(element->state().focused);
+    ASSERT_EQ(element->childCount(), 3);
+    QAccessibleInterface* row = element->child(1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->role(), QAccessible::ListItem);
+    EXPECT_EQ(row->text(QAccessible::Name), "notes.md, in " + folder + "/b");
+
+    // Tab goes on to the meta column: the page's bar holds the keyboard again and the arrows scroll.
+    key(Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    EXPECT_EQ(root->state().detailActiveColumn, DetailColumn::meta);
+    EXPECT_FALSE(list->hasFocus());
+    EXPECT_TRUE(page->topBar()->hasFocus());
+    key(Qt::Key_Down);
+    EXPECT_EQ(card->chosenRow(), 1);
+    key(Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    EXPECT_EQ(root->state().detailActiveColumn, DetailColumn::content);
+    EXPECT_FALSE(list->hasFocus());
+
+    // A press in the list gives it the keyboard too; a press in the other column takes it back.
+    const QPoint point = list->visualRect(card->model()->index(0)).center();
+    click(list->viewport(), point);
+    EXPECT_EQ(card->chosenRow(), 0);
+    EXPECT_TRUE(list->hasFocus());
+    EXPECT_EQ(root->state().detailActiveColumn, DetailColumn::files);
+    key(Qt::Key_Down);
+    EXPECT_EQ(card->chosenRow(), 1);
+    QWidget* meta = page->body()->metaScroll()->viewport();
+    click(meta, QPoint(10, 10));
+    EXPECT_EQ(root->state().detailActiveColumn, DetailColumn::meta);
+    EXPECT_FALSE(list->hasFocus());
+
+    // ← leaves the page from the list as from anywhere on it.
+    key(Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    key(Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    ASSERT_TRUE(list->hasFocus());
+    key(Qt::Key_Left);
+    EXPECT_TRUE(model->layers().route().isList());
 }
 
 // A hundred thousand files are one model's rows, painted by a delegate: the list holds no widget per file.

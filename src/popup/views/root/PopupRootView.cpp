@@ -640,6 +640,7 @@ PopupKeyState PopupRootView::keyState()
     // Approximation: Qt tells whether the input method's panel shows, not which window it serves.
     facts.inputMethodPanelVisible = QGuiApplication::inputMethod()->isVisible();
     facts.searchTextSelected = m_context.searchField && m_context.searchField->hasSelectedText();
+    facts.fileListHasFocus = m_state.detailFileList && m_state.detailFileList->hasFocus();
     return popupRootKeyState(m_model, facts);
 }
 
