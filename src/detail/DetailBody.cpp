@@ -334,6 +334,7 @@ void DetailBody::dropSubViews()
     m_strip = nullptr;
     m_collections = nullptr;
     m_information = nullptr;
+    m_metrics.reset();
     m_built = false;
 }
 
@@ -541,11 +542,15 @@ QWidget* DetailBody::makeInformation(const std::optional<TextMetrics>& counted)
             m_countJob = CancellationToken();
             QPointer<DetailBody> self(this);
             countTextMetricsInBackground(entry, m_countJob, [self](TextMetrics landed) {
-                if (self)
-                    self->replaceInformation(landed);
+                if (!self)
+                    return;
+                self->replaceInformation(landed);
+                if (self->m_callbacks.textMetricsKnown)
+                    self->m_callbacks.textMetricsKnown();
             });
         }
     }
+    m_metrics = metrics;
     return makeInformationGroup(
         detailInformationRows(entry, m_item->preserveRichContent, QDateTime::currentDateTime(), metrics));
 }

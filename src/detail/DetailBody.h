@@ -80,6 +80,8 @@ struct DetailBodyCallbacks {
     // the first, which the item itself names; also none whenever an item's page is built).
     ItemFiles::Loader loadFiles = {};
     std::function<void(const std::optional<ClipboardEntry>&)> fileChosen = {};
+    // A long text's counts, taken on the pool, landed (textMetrics has them).
+    std::function<void()> textMetricsKnown = {};
 };
 
 // The body of the detail page for one item: two columns side by side from 460 × scale (the content, a one-point
@@ -113,6 +115,8 @@ public:
     FileListCard* fileList() const;
     // The file the content shows: the one chosen in a several-file item's list, else the item.
     ClipboardEntry shownFile() const;
+    // The counts of the text the Information group shows; none before they are known, and for other kinds.
+    const std::optional<TextMetrics>& textMetrics() const { return m_metrics; }
     // The image's recognised-text panel (image items only).
     RecognizedTextPanel* recognizedTextPanel() const;
     NoteEditor* noteEditor() const;
@@ -187,6 +191,7 @@ private:
     QPointer<QWidget> m_collections;
     QPointer<QWidget> m_information;
     CancellationToken m_countJob;
+    std::optional<TextMetrics> m_metrics;
 };
 
 } // namespace tovanel

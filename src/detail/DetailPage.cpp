@@ -157,6 +157,8 @@ DetailPage::DetailPage(PopupRootView& root, DetailPageServices services)
     callbacks.webSearchEngine = [&root] { return root.settings().webSearchEngine(); };
     callbacks.fileChosen
         = [this](const std::optional<ClipboardEntry>& file) { m_root.state().detailChosenFile = file; };
+    // A long text's counts land after its page shows: its name then says them too.
+    callbacks.textMetricsKnown = [this] { sync(); };
     m_body = new DetailBody(std::move(callbacks), &root.state().detailScrollTarget);
     m_footer = new DetailFooter([this] { stepFind(1); });
 
@@ -272,7 +274,8 @@ void DetailPage::syncOnce()
     m_root.state().detailFileList = m_body->fileList() ? m_body->fileList()->list() : nullptr;
     m_topBar->setContent(QCoreApplication::translate("DetailPage", "Clip details"), entryKindCaption(*entry),
         detailToolbarActions(*entry, settings.popupBindings(), settings.webSearchEngine(),
-            detailFindIsAvailable(*entry), model.layers().lightboxOpen()));
+            detailFindIsAvailable(*entry), model.layers().lightboxOpen()),
+        detailSpokenMeasure(*entry, m_body->textMetrics()));
     m_footer->setGroups(detailFooterGroups(*entry, settings.popupBindings(), settings.enterCopiesInsteadOfPastes(),
         settings.webSearchEngine(), state.detailFindStatus, state.detailFindFocused));
 }

@@ -1,3 +1,4 @@
+#include "clipboard/ItemTextSupport.h"
 #include "detail/ClipPreview.h"
 #include "detail/ContentEditorField.h"
 #include "detail/DetailBody.h"
@@ -478,6 +479,41 @@ TEST_F(DetailPageTest, ALongTextsCountsAreTakenOffThePageAndShownWhenReady)
     model->notes().openDetail(idOf("alpha"));
     drainMainThread();
     EXPECT_EQ(shownValue(QStringLiteral("Words")), QStringLiteral("2"));
+}
+
+// The page is heard by its title, its caption and the item's short measure, the measure the Information group or
+// the caption already has: a text's words (a long text's once its counts land from the pool, never counted for the
+// name), a copy of several files' number of files, an image's size.
+TEST_F(DetailPageTest, ThePageIsNamedByItsTitleCaptionAndTheItemsShortMeasure)
+{
+    show();
+    FileListFixture files({"a/report.txt", "b/notes.md", "c/todo.txt"});
+    ClipboardEntry image = item("", false, ClipboardContentType::Image);
+    image.pixelWidth = 1920;
+    image.pixelHeight = 1080;
+    image.imageFormat = QStringLiteral("PNG");
+    image.byteSize = 2'400'000;
+    const ClipboardEntry link = item("https://example.com/a", false, ClipboardContentType::Link);
+    const QString line = QStringLiteral("one two-three four\n");
+    const ClipboardEntry longText = item(line.repeated(16000));
+    setHistory({item("the quick brown fox jumps over lazy dogs"), files.entry, image, link, longText});
+    drainMainThread();
+    TextMetricsCache::resetForTesting();
+    const auto nameOf = [&](const ClipboardEntry& entry) {
+        model->notes().openDetail(entry.id);
+        drainMainThread();
+        return page->topBar()->accessibleName();
+    };
+    EXPECT_EQ(nameOf(history.entries().first()), QStringLiteral("Clip details, Text, 8 words"));
+    EXPECT_EQ(nameOf(files.entry), "Clip details, File, " + QLocale().toString(3) + " files");
+    EXPECT_EQ(nameOf(image), "Clip details, 1920 × 1080 · PNG, " + formatFileByteCount(2'400'000));
+    EXPECT_EQ(nameOf(link), "Clip details, " + entryKindCaption(link));
+
+    model->notes().openDetail(longText.id);
+    EXPECT_EQ(page->topBar()->accessibleName(), QStringLiteral("Clip details, Text"));
+    const QString named = "Clip details, Text, " + QLocale().toString(16000 * 3) + " words";
+    EXPECT_TRUE(waitUntil([&] { return page->topBar()->accessibleName() == named; }, 20000))
+        << page->topBar()->accessibleName().toStdString();
 }
 
 // The way in opens the "detail" span and the way out "detail-back"; each ends when what it shows first paints (the

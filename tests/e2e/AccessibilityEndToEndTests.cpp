@@ -689,7 +689,7 @@ TEST_F(AccessibilityEndToEnd, OpeningAnItemsPageIsHeardAsThePageItselfTakingTheK
     const qsizetype page = events.waitFor(
         [&](const HeardEvent& e) {
             return gainedFocus(e) && e.sourceRole == QStringLiteral("panel")
-                && e.sourceName == QStringLiteral("Clip details, Text");
+                && e.sourceName == QStringLiteral("Clip details, Text, 8 words");
         },
         from, 10000);
     ASSERT_GE(page, 0) << events.describe().toStdString();
@@ -698,7 +698,7 @@ TEST_F(AccessibilityEndToEnd, OpeningAnItemsPageIsHeardAsThePageItselfTakingTheK
             << "the keyboard passed " << e.sourceRole.toStdString() << " \"" << e.sourceName.toStdString() << "\"\n"
             << events.describe().toStdString();
     const QString focused = runReader({QStringLiteral("focused")}).second;
-    EXPECT_TRUE(focused.startsWith(QStringLiteral("panel\tClip details, Text\t"))) << focused.toStdString();
+    EXPECT_TRUE(focused.startsWith(QStringLiteral("panel\tClip details, Text, 8 words\t"))) << focused.toStdString();
 
     // The page's keys act from there: ← goes back to the list, whose search field takes the keyboard again.
     pressKeys(QStringLiteral("Left"), 0);
