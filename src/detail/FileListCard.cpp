@@ -120,11 +120,16 @@ void FileListCard::choose(int row)
 std::optional<ClipboardEntry> FileListCard::chosenFile() const
 {
     const int row = chosenRow();
-    if (row <= 0 || row >= m_model->rowCount())
+    if (row < 0 || row >= m_model->rowCount())
+        return std::nullopt;
+    const QByteArray& path = m_model->paths().at(row);
+    // The path's bytes, kept whole in its text: what reaches the disk reads them back (ItemFiles::firstPath).
+    const QString text = FilePathBytes::escaped(path);
+    if (row == 0 && text == m_item.text.toString())
         return std::nullopt;
     ClipboardEntry file = m_item;
-    file.text = FilePathBytes::displayText(m_model->paths().at(row));
-    file.title = std::nullopt;
+    file.text = text;
+    file.title = FilePathBytes::displayText(FilePathBytes::fileName(path));
     file.lineCount = std::nullopt;
     file.richBlobFilename = std::nullopt;
     return file;

@@ -37,8 +37,9 @@ public:
     QListView* list() const { return m_list; }
     int chosenRow() const;
     void choose(int row);
-    // The chosen file as a one-file item of its own (the item's id, its text the file's path as shown, no title, no
-    // list); none while the first file is chosen, which the item itself names.
+    // The chosen file as a one-file item of its own (the item's id, its text the file's path in the escaped form of
+    // FilePathBytes, which keeps every byte, its title the name as shown, no list); none while the first file is
+    // chosen and the item's text names it whole.
     std::optional<ClipboardEntry> chosenFile() const;
 
     bool hasHeightForWidth() const override { return false; }
