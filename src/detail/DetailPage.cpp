@@ -435,7 +435,8 @@ void DetailPage::performAction(const DetailActionSpec& action)
             m_root.callbacks().onCopyImage(*entry);
         break;
     case DetailActionVerb::web:
-        m_root.actions().searchWeb(*entry);
+        // A several-file item's file chosen in its list, as the card shows it.
+        m_root.actions().searchWeb(entry->kind == ClipboardContentType::File ? m_body->shownFile() : *entry);
         break;
     case DetailActionVerb::find:
         m_root.actions().openDetailFind();

@@ -191,10 +191,11 @@ void FileListCard::announceChosen()
 
 bool FileListCard::eventFilter(QObject* watched, QEvent* event)
 {
-    // The row the keyboard lands on is heard with the list as it takes it.
+    // The row the keyboard lands on is heard with the list as it takes it: after the list's own focus event, which
+    // the focus-in event comes before.
     if (watched == m_list && event->type() == QEvent::FocusIn) {
         m_list->viewport()->update();
-        announceChosen();
+        QMetaObject::invokeMethod(this, &FileListCard::announceChosen, Qt::QueuedConnection);
     } else if (watched == m_list && event->type() == QEvent::FocusOut) {
         m_list->viewport()->update();
     }

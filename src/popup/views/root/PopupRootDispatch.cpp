@@ -234,8 +234,11 @@ void PopupRootDispatch::perform(const PopupKeyAction& action)
         m_actions.deleteActiveEntry();
         break;
     case Kind::webSearch:
-        if (const std::optional<ClipboardEntry> active = m_model.activeEntry())
-            m_actions.searchWeb(*active);
+        if (const std::optional<ClipboardEntry> active = m_model.activeEntry()) {
+            // A several-file item's page reveals the file chosen in its list, as Space previews it.
+            const std::optional<ClipboardEntry>& chosen = m_state.detailChosenFile;
+            m_actions.searchWeb(!m_model.routeIsList() && chosen && chosen->id == active->id ? *chosen : *active);
+        }
         break;
     case Kind::saveToFile:
         if (const std::optional<ClipboardEntry> active = m_model.activeEntry())
