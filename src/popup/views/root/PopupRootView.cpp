@@ -618,6 +618,8 @@ void PopupRootView::perform(const PopupKeyAction& action)
             views.focus = QStringLiteral("find");
         else if (textEditorHasFocus())
             views.focus = QStringLiteral("editor");
+        else if (m_state.detailFileList && m_state.detailFileList->hasFocus())
+            views.focus = QStringLiteral("files");
         logger.info(popupKeyTraceLine(action, m_model, views));
     }
 }
