@@ -1,10 +1,10 @@
 // A folder save of 50 marked images, each a sealed 5 MB blob, as the popup runs it: the folder listed, every blob read
-// and opened with the at-rest key and written atomically into the folder, one job at a time on the pool, each job
-// coming back to the GUI thread before the next. The counters: "totalMs", the wall time from the command to the
-// toast, and "stallMs", the GUI thread's longest stall meanwhile, measured as the lateness of a 1 ms timer (the
-// popup stays responsive while it is under a frame, 16 ms); "idleStallMs", the same timer's longest lateness with
-// nothing to do for as long, which is what the machine's load alone costs. The same for the folder save of one clip
-// of 10,000 small files (its list read from its sealed snapshot, every file copied by its name's bytes).
+// and opened with the at-rest key and written atomically into the folder, up to 64 files a job on the pool (synced
+// together at its end), each job coming back to the GUI thread before the next. The counters: "totalMs", the wall time
+// from the command to the toast, and "stallMs", the GUI thread's longest stall meanwhile, measured as the lateness of a
+// 1 ms timer (the popup stays responsive while it is under a frame, 16 ms); "idleStallMs", the same timer's longest
+// lateness with nothing to do for as long, which is what the machine's load alone costs. The same for the folder save
+// of one clip of 10,000 small files (its list read from its sealed snapshot, every file copied by its name's bytes).
 
 #include "clipboard/FilePathBytes.h"
 #include "clipboard/RichPasteboardPayload.h"

@@ -1727,6 +1727,22 @@
             <extracomment>Detail Information value (paired with the 'Kept' label): the copy was too large or too deeply nested to keep whole; %1 is a size such as "1 MB"</extracomment>
             <translation>Nur die ersten %1 dieser Kopie wurden behalten.</translation>
         </message>
+        <message numerus="yes">
+            <source>%Ln words</source>
+            <extracomment>Screen reader, after the detail page's title and caption: how many words the text holds</extracomment>
+            <translation>
+                <numerusform>%Ln Wort</numerusform>
+                <numerusform>%Ln Wörter</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%Ln files</source>
+            <extracomment>Screen reader, after the detail page's title and caption: how many files the copy holds</extracomment>
+            <translation>
+                <numerusform>%Ln Datei</numerusform>
+                <numerusform>%Ln Dateien</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>DetailPage</name>
@@ -1869,10 +1885,6 @@
                 <numerusform>%Ln Datei</numerusform>
                 <numerusform>%Ln Dateien</numerusform>
             </translation>
-        </message>
-        <message>
-            <source>Files</source>
-            <translation>Dateien</translation>
         </message>
     </context>
     <context>

@@ -89,6 +89,25 @@
     </message>
 </context>
 <context>
+    <name>DetailInformation</name>
+    <message numerus="yes">
+        <source>%Ln words</source>
+        <extracomment>Screen reader, after the detail page&apos;s title and caption: how many words the text holds</extracomment>
+        <translation>
+            <numerusform>%Ln word</numerusform>
+            <numerusform>%Ln words</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files</source>
+        <extracomment>Screen reader, after the detail page&apos;s title and caption: how many files the copy holds</extracomment>
+        <translation>
+            <numerusform>%Ln file</numerusform>
+            <numerusform>%Ln files</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DropdownRow</name>
     <message numerus="yes">
         <source>%n items</source>

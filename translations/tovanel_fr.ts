@@ -1727,6 +1727,22 @@
             <extracomment>Detail Information value (paired with the 'Kept' label): the copy was too large or too deeply nested to keep whole; %1 is a size such as "1 MB"</extracomment>
             <translation>Seuls les premiers %1 de cette copie ont été conservés.</translation>
         </message>
+        <message numerus="yes">
+            <source>%Ln words</source>
+            <extracomment>Screen reader, after the detail page's title and caption: how many words the text holds</extracomment>
+            <translation>
+                <numerusform>%Ln mot</numerusform>
+                <numerusform>%Ln mots</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%Ln files</source>
+            <extracomment>Screen reader, after the detail page's title and caption: how many files the copy holds</extracomment>
+            <translation>
+                <numerusform>%Ln fichier</numerusform>
+                <numerusform>%Ln fichiers</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>DetailPage</name>
@@ -1869,10 +1885,6 @@
                 <numerusform>%Ln fichier</numerusform>
                 <numerusform>%Ln fichiers</numerusform>
             </translation>
-        </message>
-        <message>
-            <source>Files</source>
-            <translation>Fichiers</translation>
         </message>
     </context>
     <context>

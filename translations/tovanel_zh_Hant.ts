@@ -1718,6 +1718,20 @@
             <extracomment>Detail Information value (paired with the 'Kept' label): the copy was too large or too deeply nested to keep whole; %1 is a size such as "1 MB"</extracomment>
             <translation>此副本僅保留了前 %1。</translation>
         </message>
+        <message numerus="yes">
+            <source>%Ln words</source>
+            <extracomment>Screen reader, after the detail page's title and caption: how many words the text holds</extracomment>
+            <translation>
+                <numerusform>%Ln 個字詞</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%Ln files</source>
+            <extracomment>Screen reader, after the detail page's title and caption: how many files the copy holds</extracomment>
+            <translation>
+                <numerusform>%Ln 個檔案</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>DetailPage</name>
@@ -1858,10 +1872,6 @@
             <translation>
                 <numerusform>%Ln 個檔案</numerusform>
             </translation>
-        </message>
-        <message>
-            <source>Files</source>
-            <translation>檔案</translation>
         </message>
     </context>
     <context>

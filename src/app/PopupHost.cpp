@@ -311,7 +311,10 @@ PreviewCoordinator& PopupHost::previews()
         panel->activateWindow();
         if (self->m_windowFocus)
             self->m_windowFocus->activate(panel->winId(), 0, {});
-        panel->focusSearchField();
+        // An item's page hides the search field and keeps its own holder of the keyboard (its bar, or its list of
+        // files), which the window gives back as it is activated.
+        if (!self->m_popupModel || self->m_popupModel->layers().route().isList())
+            panel->focusSearchField();
     };
     host.lightboxClosed = [self] {
         if (self && self->m_popupPresenter)

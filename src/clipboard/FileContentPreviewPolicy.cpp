@@ -1,5 +1,7 @@
 #include "clipboard/FileContentPreviewPolicy.h"
 
+#include "clipboard/FilePathBytes.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -141,7 +143,8 @@ QString fingerprintText(std::uint64_t inode, std::int64_t size, std::int64_t mod
 std::optional<QString> fingerprint(const QString& path)
 {
     struct stat info { };
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    // The path's own bytes: a name that is not UTF-8 comes in the escaped form of FilePathBytes.
+    if (path.isEmpty() || ::stat(FilePathBytes::unescaped(path).constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
         return std::nullopt;
     }
     return fingerprintText(static_cast<std::uint64_t>(info.st_ino), static_cast<std::int64_t>(info.st_size),

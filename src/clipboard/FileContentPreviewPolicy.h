@@ -68,7 +68,8 @@ QSizeF svgRasterSize(const QSizeF& natural, int maxPixel);
 QSize fittedSize(const QSize& natural, int maxPixel);
 
 // The validity stamp of a file's preview, from one stat(2): "inode-size-mtime_s.mtime_ns-ctime_s.ctime_ns" in plain
-// decimal (42-512-900.5-901.250). Nothing for a path that is missing, unreadable or not a regular file. Blocking:
+// decimal (42-512-900.5-901.250). Nothing for a path that is missing, unreadable or not a regular file. The path may
+// be in the escaped form of FilePathBytes (a name that is not UTF-8), as every path of the previews may. Blocking:
 // never on the GUI thread.
 std::optional<QString> fingerprint(const QString& path);
 QString fingerprintText(std::uint64_t inode, std::int64_t size, std::int64_t modifiedSeconds,

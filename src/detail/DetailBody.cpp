@@ -25,8 +25,10 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -332,6 +334,7 @@ void DetailBody::dropSubViews()
     m_strip = nullptr;
     m_collections = nullptr;
     m_information = nullptr;
+    m_metrics.reset();
     m_built = false;
 }
 
@@ -539,11 +542,15 @@ QWidget* DetailBody::makeInformation(const std::optional<TextMetrics>& counted)
             m_countJob = CancellationToken();
             QPointer<DetailBody> self(this);
             countTextMetricsInBackground(entry, m_countJob, [self](TextMetrics landed) {
-                if (self)
-                    self->replaceInformation(landed);
+                if (!self)
+                    return;
+                self->replaceInformation(landed);
+                if (self->m_callbacks.textMetricsKnown)
+                    self->m_callbacks.textMetricsKnown();
             });
         }
     }
+    m_metrics = metrics;
     return makeInformationGroup(
         detailInformationRows(entry, m_item->preserveRichContent, QDateTime::currentDateTime(), metrics));
 }
@@ -795,8 +802,15 @@ bool DetailBody::eventFilter(QObject* watched, QEvent* event)
         showContextMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     }
+    // The list of files tells whenever it takes or gives up the keyboard: it is then the part the keys act on.
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && m_fileList
+        && watched == m_fileList->list() && m_callbacks.fileListFocusChange)
+        m_callbacks.fileListFocusChange(event->type() == QEvent::FocusIn, static_cast<QFocusEvent*>(event)->reason());
     if (event->type() == QEvent::MouseButtonPress && isVisible() && m_callbacks.activeColumnChange) {
-        if (m_twoColumns && isInside(watched, m_metaScroll))
+        // A press in the list of files gave it the keyboard already: it stays the part the keys act on.
+        if (m_fileList && isInside(watched, m_fileList->list()))
+            m_callbacks.activeColumnChange(DetailColumn::files);
+        else if (m_twoColumns && isInside(watched, m_metaScroll))
             m_callbacks.activeColumnChange(DetailColumn::meta);
         else if (isInside(watched, m_contentScroll))
             m_callbacks.activeColumnChange(DetailColumn::content);

@@ -71,6 +71,8 @@ struct DetailBodyCallbacks {
     std::function<void()> findPrevious = {};
     std::function<void()> findClose = {};
     std::function<void(DetailColumn)> activeColumnChange = {};
+    // The list of a several-file item's files took the keyboard (true) or gave it up, and why.
+    std::function<void(bool, Qt::FocusReason)> fileListFocusChange = {};
     std::function<void(const QString&)> pasteboardWriteString = {}; // an own write (the colour rows' copy)
     std::function<void(const QString&)> writeDomain = {}; // a write the capture records (the domain header)
     std::function<WebSearchEngine()> webSearchEngine = {}; // for the content's context menu
@@ -78,12 +80,15 @@ struct DetailBodyCallbacks {
     // the first, which the item itself names; also none whenever an item's page is built).
     ItemFiles::Loader loadFiles = {};
     std::function<void(const std::optional<ClipboardEntry>&)> fileChosen = {};
+    // A long text's counts, taken on the pool, landed (textMetrics has them).
+    std::function<void()> textMetricsKnown = {};
 };
 
 // The body of the detail page for one item: two columns side by side from 460 × scale (the content, a one-point
 // hairline, the meta column with the kind header, the note card, the collections and the Information group), else
 // one column led by the identity strip. Each column scrolls with the kit's overlay thumb and registers itself in the
-// root view's scroll target; a press in a column makes it the one the keyboard scrolls. The sub-views are built for
+// root view's scroll target; a press in a column makes it the one the keyboard scrolls, and a press in a several-file
+// item's list of files gives that list the keyboard. The sub-views are built for
 // the shown item and built again when the item's id changes, after the old ones committed their open edits; for the
 // same item they are updated in place. It writes nothing itself.
 class DetailBody final : public QWidget {
@@ -110,6 +115,8 @@ public:
     FileListCard* fileList() const;
     // The file the content shows: the one chosen in a several-file item's list, else the item.
     ClipboardEntry shownFile() const;
+    // The counts of the text the Information group shows; none before they are known, and for other kinds.
+    const std::optional<TextMetrics>& textMetrics() const { return m_metrics; }
     // The image's recognised-text panel (image items only).
     RecognizedTextPanel* recognizedTextPanel() const;
     NoteEditor* noteEditor() const;
@@ -184,6 +191,7 @@ private:
     QPointer<QWidget> m_collections;
     QPointer<QWidget> m_information;
     CancellationToken m_countJob;
+    std::optional<TextMetrics> m_metrics;
 };
 
 } // namespace tovanel

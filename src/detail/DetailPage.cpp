@@ -5,6 +5,7 @@
 #include "detail/DetailFooter.h"
 #include "detail/DetailTopBar.h"
 #include "detail/EditableClipPreview.h"
+#include "detail/FileListCard.h"
 #include "detail/ImagePreview.h"
 #include "detail/model/DetailFooterHints.h"
 #include "detail/model/DetailInformation.h"
@@ -28,6 +29,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QListView>
 #include <QScrollArea>
 
 namespace tovanel {
@@ -138,11 +140,16 @@ DetailPage::DetailPage(PopupRootView& root, DetailPageServices services)
     callbacks.findNext = [this] { stepFind(1); };
     callbacks.findPrevious = [this] { stepFind(-1); };
     callbacks.findClose = [this] { m_root.actions().closeDetailFind(); };
-    callbacks.activeColumnChange = [this](DetailColumn column) {
-        if (m_root.state().detailActiveColumn == column)
-            return;
-        m_root.state().detailActiveColumn = column;
-        Q_EMIT m_root.stateChanged(RootStateChange::detailActiveColumn);
+    callbacks.activeColumnChange = [this](DetailColumn column) { setActiveColumn(column); };
+    callbacks.fileListFocusChange = [this](bool focused, Qt::FocusReason reason) {
+        // The list's keys act while it holds the keyboard; when the keyboard goes elsewhere on the page (a note, a
+        // press outside), the content is the column again. A window that only lost the keyboard for a while (the
+        // file preview over it, a menu) gives it back to the list.
+        if (focused)
+            setActiveColumn(DetailColumn::files);
+        else if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
+            && m_root.state().detailActiveColumn == DetailColumn::files)
+            setActiveColumn(DetailColumn::content);
     };
     const PopupRootServices& rootServices = root.actionsPort().services();
     callbacks.pasteboardWriteString = rootServices.pasteboardWriteString;
@@ -150,6 +157,8 @@ DetailPage::DetailPage(PopupRootView& root, DetailPageServices services)
     callbacks.webSearchEngine = [&root] { return root.settings().webSearchEngine(); };
     callbacks.fileChosen
         = [this](const std::optional<ClipboardEntry>& file) { m_root.state().detailChosenFile = file; };
+    // A long text's counts land after its page shows: its name then says them too.
+    callbacks.textMetricsKnown = [this] { sync(); };
     m_body = new DetailBody(std::move(callbacks), &root.state().detailScrollTarget);
     m_footer = new DetailFooter([this] { stepFind(1); });
 
@@ -202,8 +211,10 @@ DetailPage::DetailPage(PopupRootView& root, DetailPageServices services)
         case RootStateChange::detailMetaScrollActivity:
             flashThumb(m_body->metaScroll());
             break;
-        case RootStateChange::detailNoteFocused:
         case RootStateChange::detailActiveColumn:
+            keyboardFollowsColumn();
+            break;
+        case RootStateChange::detailNoteFocused:
             break;
         }
     });
@@ -240,6 +251,7 @@ void DetailPage::syncOnce()
     const std::optional<ClipboardEntry> entry = shownEntry();
     if (!entry) {
         m_body->clear();
+        m_root.state().detailFileList = nullptr;
         return;
     }
     const AppSettings& settings = m_root.settings();
@@ -259,9 +271,11 @@ void DetailPage::syncOnce()
     inputs.beginEditOnAppear = model.notes().contentEditRequestID() == entry->id;
     inputs.focusNote = model.notes().noteFocusRequestID() == entry->id;
     m_body->setInputs(inputs);
+    m_root.state().detailFileList = m_body->fileList() ? m_body->fileList()->list() : nullptr;
     m_topBar->setContent(QCoreApplication::translate("DetailPage", "Clip details"), entryKindCaption(*entry),
         detailToolbarActions(*entry, settings.popupBindings(), settings.webSearchEngine(),
-            detailFindIsAvailable(*entry), model.layers().lightboxOpen()));
+            detailFindIsAvailable(*entry), model.layers().lightboxOpen()),
+        detailSpokenMeasure(*entry, m_body->textMetrics()));
     m_footer->setGroups(detailFooterGroups(*entry, settings.popupBindings(), settings.enterCopiesInsteadOfPastes(),
         settings.webSearchEngine(), state.detailFindStatus, state.detailFindFocused));
 }
@@ -304,6 +318,33 @@ void DetailPage::routeChanged()
     // The page's pictures are taken once its views show the item.
     if (opened && m_root.routeAnimated() && m_root.isVisible() && shownEntry())
         PageMotion::enterPage(m_topBar, m_body);
+}
+
+void DetailPage::setActiveColumn(DetailColumn column)
+{
+    if (m_root.state().detailActiveColumn == column)
+        return;
+    m_root.state().detailActiveColumn = column;
+    Q_EMIT m_root.stateChanged(RootStateChange::detailActiveColumn);
+}
+
+void DetailPage::keyboardFollowsColumn()
+{
+    // The list of files holds the keyboard while it is the part in use (Tab brings it there), and gives it back to
+    // the page's bar when another part is: the content and the meta column are scrolled by keys wherever the
+    // keyboard is, and hold no control of their own.
+    FileListCard* card = m_body->fileList();
+    QListView* list = card ? card->list() : nullptr;
+    if (!list)
+        return;
+    if (m_root.state().detailActiveColumn == DetailColumn::files) {
+        if (!list->isVisible() || list->hasFocus())
+            return;
+        list->setFocus(Qt::TabFocusReason);
+        m_body->contentScroll()->ensureWidgetVisible(card, 0, 0);
+    } else if (list->hasFocus() && m_topBar->isVisible()) {
+        m_topBar->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void DetailPage::takeKeyboardOnOpen()
@@ -394,7 +435,8 @@ void DetailPage::performAction(const DetailActionSpec& action)
             m_root.callbacks().onCopyImage(*entry);
         break;
     case DetailActionVerb::web:
-        m_root.actions().searchWeb(*entry);
+        // A several-file item's file chosen in its list, as the card shows it.
+        m_root.actions().searchWeb(entry->kind == ClipboardContentType::File ? m_body->shownFile() : *entry);
         break;
     case DetailActionVerb::find:
         m_root.actions().openDetailFind();

@@ -66,6 +66,9 @@ private:
     DetailPage(PopupRootView& root, DetailPageServices services);
     void syncOnce();
     void noteFocusChanged(bool focused);
+    void setActiveColumn(DetailColumn column);
+    // The list of files takes the keyboard as it becomes the part in use and gives it back as it stops being it.
+    void keyboardFollowsColumn();
     void routeChanged();
     // Where the keyboard goes as a page opens: to the page's bar, unless a note or editor took it.
     void takeKeyboardOnOpen();

@@ -122,12 +122,13 @@ DetailTopBar::DetailTopBar(std::function<void()> onBack, std::function<void(cons
     m_row->addWidget(m_titleArea, 1);
 }
 
-void DetailTopBar::setContent(const QString& title, const QString& meta, const QList<DetailActionSpec>& actions)
+void DetailTopBar::setContent(
+    const QString& title, const QString& meta, const QList<DetailActionSpec>& actions, const QString& spokenMeasure)
 {
     const bool sameButtons = actions == m_actions;
     m_title = title;
     m_meta = meta;
-    const QString spoken = accessibleNameWithValue(title, meta);
+    const QString spoken = accessibleNameWithValue(accessibleNameWithValue(title, meta), spokenMeasure);
     setAccessibleName(spoken);
     m_titleArea->setAccessibleName(spoken);
     m_actions = actions;

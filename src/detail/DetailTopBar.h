@@ -19,14 +19,16 @@ class WindowDragHandle;
 // right end of the title area (which drags the panel), then one icon square per action. It draws no band of its own;
 // the header shell does. Its buttons only call back; the button of an action that anchors the sharing picker
 // registers itself in the given store. It holds the keyboard while the page shows: to screen readers it is a panel
-// named by the title and the caption ("Clip details, Text").
+// named by the title, the caption and the item's short measure ("Clip details, Text, 8 words").
 class DetailTopBar final : public QWidget {
     Q_OBJECT
 public:
     DetailTopBar(std::function<void()> onBack, std::function<void(const DetailActionSpec&)> onAction,
         ShareAnchorStore* shareAnchor = nullptr, QWidget* parent = nullptr);
 
-    void setContent(const QString& title, const QString& meta, const QList<DetailActionSpec>& actions);
+    // `spokenMeasure` is heard after the caption and never shown (detailSpokenMeasure).
+    void setContent(const QString& title, const QString& meta, const QList<DetailActionSpec>& actions,
+        const QString& spokenMeasure = {});
 
     const QString& title() const { return m_title; }
     const QString& meta() const { return m_meta; }

@@ -1,7 +1,9 @@
 #include "detail/FileClipCard.h"
 
 #include "clipboard/EntryTexts.h"
+#include "clipboard/FilePathBytes.h"
 #include "detail/DetailStyle.h"
+#include "platform/BytePathFile.h"
 #include "platform/ConcurrentPool.h"
 #include "platform/MainThread.h"
 #include "ui/PaintedView.h"
@@ -69,6 +71,8 @@ public:
     FileHeader(const ClipboardEntry& entry, QWidget* parent)
         : QWidget(parent)
         , m_entry(entry)
+        // A file chosen in a list holds its path escaped (FilePathBytes): shown with U+FFFD for a byte not UTF-8.
+        , m_shownPath(FilePathBytes::displayText(FilePathBytes::unescaped(entry.text.toString())))
     {
         connect(&FileIconCache::shared(), &FileIconCache::iconChanged, this, [this](const QString& path) {
             if (path == m_entry.text)
@@ -81,7 +85,7 @@ public:
     {
         const double s = ViewEnvironment::of(this).uiScale;
         const QFont pathFont = monospacedFont(11.5 * s);
-        const qsizetype lines = FileClipCard::pathLines(m_entry.text, pathFont, textWidth(width, s)).size();
+        const qsizetype lines = FileClipCard::pathLines(m_shownPath, pathFont, textWidth(width, s)).size();
         const double text = QFontMetricsF(uiFont(13 * s, QFont::DemiBold)).height() + 2
             + double(std::max<qsizetype>(1, lines)) * QFontMetricsF(pathFont).height();
         return int(std::ceil(12 + std::max(40 * s, text) + 12));
@@ -103,7 +107,7 @@ protected:
         const double available = textWidth(width(), s);
         const QFont nameFont = uiFont(13 * s, QFont::DemiBold);
         const QFont pathFont = monospacedFont(11.5 * s);
-        const QStringList path = FileClipCard::pathLines(m_entry.text, pathFont, available);
+        const QStringList path = FileClipCard::pathLines(m_shownPath, pathFont, available);
         const double nameHeight = QFontMetricsF(nameFont).height();
         const double pathHeight = QFontMetricsF(pathFont).height();
         const double top = (height() - nameHeight - 2 - pathHeight * double(path.size())) / 2;
@@ -123,6 +127,7 @@ private:
     static double textWidth(int width, double s) { return std::max(0.0, width - 12 - 40 * s - 12 - 12); }
 
     ClipboardEntry m_entry;
+    QString m_shownPath;
 };
 
 } // namespace
@@ -130,7 +135,7 @@ private:
 FileClipCard::FileClipCard(
     const ClipboardEntry& entry, std::function<void()> activate, std::function<void()> preview, QWidget* parent)
     : QWidget(parent)
-    , fileExists([](const QString& path) { return !path.isEmpty() && QFileInfo::exists(path); })
+    , fileExists([](const QString& path) { return BytePathFile::exists(FilePathBytes::unescaped(path)); })
     , m_entry(entry)
     , m_activate(std::move(activate))
     , m_previewAction(std::move(preview))

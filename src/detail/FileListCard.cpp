@@ -5,11 +5,13 @@
 #include "detail/DetailStyle.h"
 #include "detail/FileRowDelegate.h"
 #include "detail/model/FileListModel.h"
+#include "ui/ActiveDescendantEvent.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/controls/ScrollIndicator.h"
 #include "ui/controls/SectionHeader.h"
 #include "ui/images/FileIconCache.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QListView>
 #include <QPainter>
@@ -48,11 +50,14 @@ FileListCard::FileListCard(const ClipboardEntry& item, const ItemFiles::Loader& 
     m_header = new SectionHeader(headerText(m_expectedRows), 11, SectionHeaderTint::muted, true, this);
     m_list = new QListView(this);
     m_list->setObjectName(QStringLiteral("detail.files.list"));
-    m_list->setAccessibleName(QCoreApplication::translate("FileListCard", "Files"));
+    m_list->setAccessibleName(headerText(m_expectedRows));
     m_list->setModel(m_model);
     m_list->setItemDelegate(new FileRowDelegate(m_list));
     m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setFocusPolicy(Qt::NoFocus);
+    // The popup routes Tab itself (DetailPage): the list is not in Qt's chain of Tab stops, but a press gives it the
+    // keyboard, and screen readers read it as a control that can take it.
+    m_list->setFocusPolicy(Qt::ClickFocus);
+    m_list->installEventFilter(this);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setUniformItemSizes(true);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -63,8 +68,10 @@ FileListCard::FileListCard(const ClipboardEntry& item, const ItemFiles::Loader& 
     m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     OverlayScrollIndicator::install(m_list);
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
-        if (!m_landing)
-            Q_EMIT chosenChanged();
+        if (m_landing)
+            return;
+        announceChosen();
+        Q_EMIT chosenChanged();
     });
     connect(m_list, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.isValid())
@@ -87,6 +94,7 @@ void FileListCard::landed(QList<QByteArray> paths)
     m_loaded = true;
     m_expectedRows = paths.size();
     m_header->setText(sectionHeaderText(headerText(m_expectedRows), true));
+    m_list->setAccessibleName(headerText(m_expectedRows));
     m_model->setPaths(std::move(paths));
     if (m_model->rowCount() > 0) {
         // The first file is the one the card above shows already: choosing it tells nobody.
@@ -112,11 +120,16 @@ void FileListCard::choose(int row)
 std::optional<ClipboardEntry> FileListCard::chosenFile() const
 {
     const int row = chosenRow();
-    if (row <= 0 || row >= m_model->rowCount())
+    if (row < 0 || row >= m_model->rowCount())
+        return std::nullopt;
+    const QByteArray& path = m_model->paths().at(row);
+    // The path's bytes, kept whole in its text: what reaches the disk reads them back (ItemFiles::firstPath).
+    const QString text = FilePathBytes::escaped(path);
+    if (row == 0 && text == m_item.text.toString())
         return std::nullopt;
     ClipboardEntry file = m_item;
-    file.text = FilePathBytes::displayText(m_model->paths().at(row));
-    file.title = std::nullopt;
+    file.text = text;
+    file.title = FilePathBytes::displayText(FilePathBytes::fileName(path));
     file.lineCount = std::nullopt;
     file.richBlobFilename = std::nullopt;
     return file;
@@ -163,6 +176,30 @@ void FileListCard::paintEvent(QPaintEvent*)
     shape.addRoundedRect(
         QRectF(0, cardTop(), width(), height() - cardTop()), DetailStyle::kCornerRadius, DetailStyle::kCornerRadius);
     painter.fillPath(shape, env.resolve(DetailStyle::textFill()));
+}
+
+void FileListCard::announceChosen()
+{
+    // Heard only while the list holds the keyboard: a click's choice is seen, and a screen reader follows the focus.
+    if (!m_list->hasFocus())
+        return;
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(m_list);
+    const QModelIndex current = m_list->currentIndex();
+    if (list && current.isValid())
+        announceActiveDescendant(m_list, list->child(current.row()));
+}
+
+bool FileListCard::eventFilter(QObject* watched, QEvent* event)
+{
+    // The row the keyboard lands on is heard with the list as it takes it: after the list's own focus event, which
+    // the focus-in event comes before.
+    if (watched == m_list && event->type() == QEvent::FocusIn) {
+        m_list->viewport()->update();
+        QMetaObject::invokeMethod(this, &FileListCard::announceChosen, Qt::QueuedConnection);
+    } else if (watched == m_list && event->type() == QEvent::FocusOut) {
+        m_list->viewport()->update();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool FileListCard::event(QEvent* event)

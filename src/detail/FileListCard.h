@@ -19,8 +19,11 @@ class SectionHeader;
 // a widget per file), six and a half rows high at most and scrolling inside with the kit's thumb beyond that. The
 // list is read on the pool as the card is made (the snapshot's blob and its URI list); until it lands the card keeps
 // the room of the rows the item counts. A click chooses a file, which the page then shows and Space previews; the
-// first file is chosen at first. A double click on a row asks to reveal that file. The list takes no keyboard focus,
-// so the page's keys act as on any other page.
+// first file is chosen at first. A double click on a row asks to reveal that file. The list takes the keyboard from a
+// press or from the page's Tab; while it holds it, ↑ and ↓ (Page Up, Page Down, Home and End too) choose the file
+// above or below, the chosen row wears the focus ring, and every other key is the page's. To screen readers it is a
+// list named by its header ("3 Files") whose items are named by the file's name and folder; each move of the choice
+// while it holds the keyboard is its active descendant, as the history list's moves are.
 class FileListCard final : public QWidget {
     Q_OBJECT
 public:
@@ -34,8 +37,9 @@ public:
     QListView* list() const { return m_list; }
     int chosenRow() const;
     void choose(int row);
-    // The chosen file as a one-file item of its own (the item's id, its text the file's path as shown, no title, no
-    // list); none while the first file is chosen, which the item itself names.
+    // The chosen file as a one-file item of its own (the item's id, its text the file's path in the escaped form of
+    // FilePathBytes, which keeps every byte, its title the name as shown, no list); none while the first file is
+    // chosen and the item's text names it whole.
     std::optional<ClipboardEntry> chosenFile() const;
 
     bool hasHeightForWidth() const override { return false; }
@@ -50,11 +54,13 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void landed(QList<QByteArray> paths);
+    void announceChosen();
     void fit();
     double listHeight() const;
     double cardTop() const;

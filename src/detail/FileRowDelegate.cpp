@@ -65,6 +65,12 @@ void FileRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         painter->setBrush(chosen ? env.resolve(env.accent.soft) : fill);
         painter->drawRoundedRect(row, kCornerRadius, kCornerRadius);
     }
+    if (chosen && view->hasFocus()) {
+        // The keyboard's ring, as the kit's controls draw it: the accent, 2 wide, just inside the row.
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(QPen(env.resolve(env.accent.base), 2));
+        painter->drawRoundedRect(row.adjusted(1, 1, -1, -1), kCornerRadius - 1, kCornerRadius - 1);
+    }
     const QString path = index.data(FileListModel::PathRole).toString();
     const QRectF icon(row.left() + kLeading, row.center().y() - kIcon * s / 2, kIcon * s, kIcon * s);
     FileIconCache::shared().icon(path).paint(painter, icon.toRect());

@@ -8,8 +8,6 @@
 #include "platform/MainThread.h"
 #include "storage/BlobStore.h"
 
-#include <QFile>
-
 namespace tovanel::ItemFiles {
 
 bool keepsList(const ClipboardEntry& item)
@@ -17,9 +15,16 @@ bool keepsList(const ClipboardEntry& item)
     return item.kind == ClipboardContentType::File && item.richBlobFilename && EntryTexts::fileCount(item) > 1;
 }
 
+bool readsFromSnapshot(const ClipboardEntry& item)
+{
+    return keepsList(item)
+        || (item.kind == ClipboardContentType::File && item.richBlobFilename
+            && item.text.toString().contains(QChar::ReplacementCharacter));
+}
+
 QList<QByteArray> read(const ClipboardEntry& item, const BlobRead& readBlob)
 {
-    if (keepsList(item) && readBlob) {
+    if (readsFromSnapshot(item) && readBlob) {
         const std::optional<QByteArray> blob = readBlob(*item.richBlobFilename);
         QList<QByteArray> paths
             = blob ? FilePathBytes::filePaths(RichPasteboardPayload::decode(*blob)) : QList<QByteArray>();
@@ -31,7 +36,25 @@ QList<QByteArray> read(const ClipboardEntry& item, const BlobRead& readBlob)
     }
     if (item.kind != ClipboardContentType::File || item.text.isEmpty())
         return {};
-    return {QFile::encodeName(item.text)};
+    // A path in the escaped form (a file chosen in a list) gives its bytes back; a plain one is its UTF-8.
+    return {FilePathBytes::unescaped(item.text.toString())};
+}
+
+QByteArray firstPath(const ClipboardEntry& item, const BlobRead& readBlob)
+{
+    if (item.kind != ClipboardContentType::File)
+        return {};
+    // A text that holds the name whole names the file without the list being read (a hundred thousand paths).
+    const QString text = item.text.toString();
+    if (!text.contains(QChar::ReplacementCharacter) || !item.richBlobFilename)
+        return FilePathBytes::unescaped(text);
+    const QList<QByteArray> paths = read(item, readBlob);
+    return paths.isEmpty() ? QByteArray() : paths.first();
+}
+
+QByteArray firstPathShared(const ClipboardEntry& item)
+{
+    return firstPath(item, [](const QString& name) { return BlobStore::shared().read(name); });
 }
 
 QList<QByteArray> readShared(const ClipboardEntry& item)

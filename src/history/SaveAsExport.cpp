@@ -4,6 +4,7 @@
 #include "clipboard/EntryTexts.h"
 #include "clipboard/FilePathBytes.h"
 #include "platform/AtomicFile.h"
+#include "platform/SyncBatch.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -55,7 +56,7 @@ bool writeAll(int fd, const char* data, size_t size)
     return true;
 }
 
-bool copyRegularFile(const QByteArray& from, const QByteArray& to, mode_t mode, bool& created)
+bool copyRegularFile(const QByteArray& from, const QByteArray& to, mode_t mode, bool& created, SyncTo sync)
 {
     const int in = ::open(from.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (in < 0)
@@ -84,16 +85,21 @@ bool copyRegularFile(const QByteArray& from, const QByteArray& to, mode_t mode, 
             break;
         }
     }
+    ::close(in);
+    if (ok && sync.batch) {
+        // The batch syncs and closes it with the others.
+        sync.batch->addFile(out, sync.tag);
+        return true;
+    }
     ok = ::fsync(out) == 0 && ok;
     ok = ::close(out) == 0 && ok;
-    ::close(in);
     return ok;
 }
 
 // Copies one entry (file, link or folder tree) to a path where nothing is. Links are copied as links, never followed;
 // other kinds of entries (sockets, devices, pipes) are refused. `created` tells whether the copy made anything at
 // `to`, so that a failure removes only its own work.
-bool copyEntry(const QByteArray& from, const QByteArray& to, bool& created)
+bool copyEntry(const QByteArray& from, const QByteArray& to, bool& created, SyncTo sync)
 {
     struct stat info { };
     if (!lstatPath(from, info))
@@ -108,7 +114,7 @@ bool copyEntry(const QByteArray& from, const QByteArray& to, bool& created)
         return created;
     }
     if (S_ISREG(info.st_mode))
-        return copyRegularFile(from, to, info.st_mode, created);
+        return copyRegularFile(from, to, info.st_mode, created, sync);
     if (!S_ISDIR(info.st_mode))
         return false;
 
@@ -130,9 +136,11 @@ bool copyEntry(const QByteArray& from, const QByteArray& to, bool& created)
         if (name == "." || name == "..")
             continue;
         bool inner = false;
-        ok = copyEntry(from + '/' + name, to + '/' + name, inner);
+        ok = copyEntry(from + '/' + name, to + '/' + name, inner, sync);
     }
     ::closedir(folder);
+    if (sync.batch)
+        sync.batch->addFolder(to);
     // The folder's own mode last, so a read-only folder can still be filled.
     return ok && ::chmod(to.constData(), info.st_mode & 07777) == 0;
 }
@@ -222,12 +230,22 @@ QFileDevice::Permissions permissionsOf(mode_t mode)
     return permissions;
 }
 
-bool writeBytes(const QByteArray& bytes, const QString& destination)
+bool writeBytes(const QByteArray& bytes, const QByteArray& destination, SyncTo sync)
 {
     struct stat info { };
-    const bool replacing = ::stat(encoded(destination).constData(), &info) == 0 && S_ISREG(info.st_mode);
+    const bool replacing = ::stat(destination.constData(), &info) == 0 && S_ISREG(info.st_mode);
     const mode_t mode = replacing ? (info.st_mode & 0777) : (0666 & ~processUmask());
-    return writeFileAtomically(destination, bytes, permissionsOf(mode)).ok;
+    // A new file's syncs can wait for the batch; one that replaces a file is synced before it does.
+    const bool batched = sync.batch && !replacing;
+    if (!writeFileAtomically(QFile::decodeName(destination), bytes, permissionsOf(mode),
+            batched ? AtomicWriteSync::Skip : AtomicWriteSync::ToDisk)
+             .ok)
+        return false;
+    if (batched) {
+        sync.batch->addFile(::open(destination.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC), sync.tag);
+        sync.batch->addFolder(parentOf(destination));
+    }
+    return true;
 }
 
 } // namespace
@@ -335,7 +353,7 @@ bool copyFileReplacing(const QString& source, const QString& destination)
     return copyFileReplacing(encoded(source), encoded(destination));
 }
 
-bool copyFileReplacing(const QByteArray& from, const QByteArray& to)
+bool copyFileReplacing(const QByteArray& from, const QByteArray& to, SyncTo sync)
 {
     struct stat sourceInfo { };
     if (from.isEmpty() || to.isEmpty() || !lstatPath(from, sourceInfo))
@@ -349,8 +367,11 @@ bool copyFileReplacing(const QByteArray& from, const QByteArray& to)
         if (errno != ENOENT)
             return false;
         bool created = false;
-        if (copyEntry(from, to, created))
+        if (copyEntry(from, to, created, sync)) {
+            if (sync.batch)
+                sync.batch->addFolder(parent);
             return true;
+        }
         // Only what this copy made is removed, never an item another writer put there meanwhile.
         if (created)
             removeEntry(to);
@@ -361,11 +382,14 @@ bool copyFileReplacing(const QByteArray& from, const QByteArray& to)
 
     const QByteArray temporary
         = parent + "/.tovanel-saveas-" + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toLatin1();
+    // What replaces an item is on the disk before it does: the copy is synced as it is made.
     bool created = false;
-    if (!copyEntry(from, temporary, created)) {
+    if (!copyEntry(from, temporary, created, {})) {
         removeEntry(temporary);
         return false;
     }
+    if (sync.batch)
+        sync.batch->addFolder(parent);
     const bool folders = S_ISDIR(sourceInfo.st_mode) || S_ISDIR(destinationInfo.st_mode);
     if (!folders) {
         if (::rename(temporary.constData(), to.constData()) == 0)
@@ -387,17 +411,18 @@ bool writePayload(const Payload& payload, const QString& destination, const Blob
     return writePayload(payload, encoded(destination), readBlob);
 }
 
-bool writePayload(const Payload& payload, const QByteArray& destination, const BlobReader& readBlob)
+bool writePayload(const Payload& payload, const QByteArray& destination, const BlobReader& readBlob, SyncTo sync)
 {
     switch (payload.kind) {
     case Payload::Kind::Text:
-        return writeBytes(payload.value.toUtf8(), QFile::decodeName(destination));
+        return writeBytes(payload.value.toUtf8(), destination, sync);
     case Payload::Kind::ImageBlob: {
         const std::optional<QByteArray> bytes = readBlob ? readBlob(payload.value) : std::nullopt;
-        return bytes && writeBytes(*bytes, QFile::decodeName(destination));
+        return bytes && writeBytes(*bytes, destination, sync);
     }
     case Payload::Kind::CopyFile:
-        return copyFileReplacing(payload.localPath.isEmpty() ? encoded(payload.value) : payload.localPath, destination);
+        return copyFileReplacing(
+            payload.localPath.isEmpty() ? encoded(payload.value) : payload.localPath, destination, sync);
     }
     return false;
 }

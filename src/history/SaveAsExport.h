@@ -12,6 +12,8 @@
 
 namespace tovanel {
 
+class SyncBatch;
+
 // How one history item becomes a file: the name to propose and what to write. The plan is a pure function of the
 // item; the writing and the copy run on any thread (the popup runs them on the pool, never on the GUI thread).
 //
@@ -70,13 +72,21 @@ QSet<QString> takenNames(const QString& folder);
 // before it (letter case ignored); nothing for an unsafe name, whose job then fails.
 QList<std::optional<QString>> folderNames(const QStringList& suggested, const QSet<QString>& takenLowercased);
 
+// Where a write's syncs go: each file synced as it is written (no batch), or the new files and the folders they were
+// made in handed to a batch under the tag, which syncs many at once (a folder save of many files). A file that
+// replaces another is synced before it does, batch or not, so that a crash leaves the old item whole.
+struct SyncTo {
+    SyncBatch* batch = nullptr;
+    qsizetype tag = 0;
+};
+
 // Copies the file, folder or link at `source` to `destination`. Nothing there: a plain copy that never replaces what
 // appears meanwhile. Something there: a copy to a hidden ".tovanel-saveas-<UUID>" sibling that then replaces it, so
 // a failed copy leaves the old item whole. Folders copy recursively, links as links; a folder is never copied into
 // itself. Never throws and logs nothing.
 bool copyFileReplacing(const QString& source, const QString& destination);
 // The same for paths given as their bytes on disk.
-bool copyFileReplacing(const QByteArray& source, const QByteArray& destination);
+bool copyFileReplacing(const QByteArray& source, const QByteArray& destination, SyncTo sync = {});
 
 // The blob store's bytes of an image (unsealed); nothing when they cannot be read.
 using BlobReader = std::function<std::optional<QByteArray>(const QString& name)>;
@@ -84,8 +94,9 @@ using BlobReader = std::function<std::optional<QByteArray>(const QString& name)>
 // Writes a payload to the destination: text and image bytes through writeFileAtomically (a new file gets 0666 less
 // the umask, a replaced one keeps its mode), a file by copyFileReplacing. False on any failure.
 bool writePayload(const Payload& payload, const QString& destination, const BlobReader& readBlob);
-// The same for a destination given as its bytes on disk.
-bool writePayload(const Payload& payload, const QByteArray& destination, const BlobReader& readBlob);
+// The same for a destination given as its bytes on disk. With a batch, a write that returns true has its bytes on the
+// disk only once the batch synced them: the batch's outcome names the tags whose sync failed.
+bool writePayload(const Payload& payload, const QByteArray& destination, const BlobReader& readBlob, SyncTo sync = {});
 
 } // namespace SaveAsExport
 

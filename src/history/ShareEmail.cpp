@@ -1,5 +1,6 @@
 #include "history/ShareEmail.h"
 
+#include "clipboard/FilePathBytes.h"
 #include "platform/DirectoryListing.h"
 
 #include <QDir>
@@ -40,10 +41,10 @@ QStringList envFolders(const char* name, const QString& fallback)
 
 } // namespace
 
-QStringList xdgEmailArguments(const QList<ShareItem>& items, const QStringList& imageFiles)
+QList<QByteArray> xdgEmailArguments(const QList<ShareItem>& items, const QStringList& imageFiles)
 {
     QStringList texts;
-    QStringList attachments;
+    QList<QByteArray> attachments;
     qsizetype nextImage = 0;
     for (const ShareItem& item : items) {
         switch (item.kind()) {
@@ -54,20 +55,20 @@ QStringList xdgEmailArguments(const QList<ShareItem>& items, const QStringList& 
             texts.append(item.urlValue().toString(QUrl::FullyEncoded));
             break;
         case ShareItem::Kind::FileUrl:
-            if (item.urlValue().isLocalFile() && QDir::isAbsolutePath(item.urlValue().toLocalFile()))
-                attachments.append(QDir::cleanPath(item.urlValue().toLocalFile()));
+            if (const QByteArray path = FilePathBytes::fromFileUrl(item.urlValue()); path.startsWith('/'))
+                attachments.append(path);
             break;
         case ShareItem::Kind::Image:
             if (nextImage < imageFiles.size())
-                attachments.append(imageFiles.at(nextImage++));
+                attachments.append(QFile::encodeName(imageFiles.at(nextImage++)));
             break;
         }
     }
-    QStringList arguments {QStringLiteral("--utf8")};
+    QList<QByteArray> arguments {"--utf8"};
     if (!texts.isEmpty())
-        arguments << QStringLiteral("--body") << texts.join(QLatin1Char('\n'));
-    for (const QString& path : attachments)
-        arguments << QStringLiteral("--attach") << path;
+        arguments << "--body" << texts.join(QLatin1Char('\n')).toUtf8();
+    for (const QByteArray& path : std::as_const(attachments))
+        arguments << "--attach" << path;
     return arguments;
 }
 

@@ -1,5 +1,6 @@
 #include "history/WebSearchActions.h"
 
+#include "clipboard/FilePathBytes.h"
 #include "history/GraphemeBoundaries.h"
 #include "history/TextFolding.h"
 
@@ -116,7 +117,8 @@ Action forEntry(const ClipboardEntry& item, WebSearchEngine engine)
         const QStringView path = trimmed(text);
         if (path.isEmpty())
             return {};
-        return {Kind::Reveal, QUrl::fromLocalFile(path.toString())};
+        // A file chosen in a list holds its path escaped (FilePathBytes): the URI carries its bytes.
+        return {Kind::Reveal, FilePathBytes::toFileUrl(FilePathBytes::unescaped(path.toString()))};
     }
     case ClipboardContentType::Text:
     case ClipboardContentType::Code:

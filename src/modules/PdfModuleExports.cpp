@@ -40,10 +40,10 @@ struct PdfModuleDocument {
 
 extern "C" {
 
-__attribute__((visibility("default"))) tovanel::PdfModuleDocument* tovanel_pdf_open(const QString& path, int* pageCount)
+__attribute__((visibility("default"))) tovanel::PdfModuleDocument* tovanel_pdf_open(QIODevice* device, int* pageCount)
 {
     quietPoppler();
-    std::unique_ptr<Poppler::Document> document = Poppler::Document::load(path);
+    std::unique_ptr<Poppler::Document> document = Poppler::Document::load(device);
     if (!document || document->isLocked() || document->numPages() <= 0) {
         return nullptr;
     }

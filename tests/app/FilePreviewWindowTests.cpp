@@ -1,9 +1,11 @@
 #include "app/windows/FilePreviewFacts.h"
 #include "app/windows/FilePreviewInfoView.h"
 #include "app/windows/FilePreviewWindow.h"
+#include "clipboard/FilePathBytes.h"
 #include "platform/ConcurrentPool.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,7 +15,10 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tovanel {
 namespace {
@@ -67,8 +72,19 @@ protected:
         QApplication::sendEvent(target, &event);
     }
 
+    ~FilePreviewWindowTest() override
+    {
+        // Qt cannot name a file whose name is not UTF-8, so the temporary folder could not remove it.
+        for (const QByteArray& path : std::as_const(created))
+            ::unlink(path.constData());
+        for (const QByteArray& path : std::as_const(createdFolders))
+            ::rmdir(path.constData());
+    }
+
     QTemporaryDir dir;
     FilePreviewWindow window;
+    QList<QByteArray> created;
+    QList<QByteArray> createdFolders;
 };
 
 TEST_F(FilePreviewWindowTest, SizedByTheThumbnailRule)
@@ -108,6 +124,57 @@ TEST_F(FilePreviewWindowTest, EachKindOfFileGetsItsView)
     const QString fakePdf = dir.filePath("fake.pdf");
     write(fakePdf, "%PDF-1.7\nnothing else");
     EXPECT_EQ(open(fakePdf), Shown::summary);
+}
+
+// Every kind of file opens by the bytes of its name, UTF-8 or not (the window takes the path in the escaped form of
+// FilePathBytes), and its title shows the name with U+FFFD for a byte that is not UTF-8.
+TEST_F(FilePreviewWindowTest, EveryKindOpensWhateverTheBytesOfItsName)
+{
+    const QByteArray root = QFile::encodeName(dir.path()) + '/';
+    const struct Name {
+        const char* what;
+        QByteArray stem;
+    } names[] = {{"UTF-8", "caf\xC3\xA9"}, {"Latin-1", "caf\xE9"}, {"an invalid sequence", "bad\xC3\x28"},
+        {"bytes of no encoding", "\xFF\xFE"}};
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, "PNG"));
+    const QString pdfSource = dir.filePath("source.pdf");
+    writePdf(pdfSource, 2);
+    QFile pdfFile(pdfSource);
+    ASSERT_TRUE(pdfFile.open(QIODevice::ReadOnly));
+    const QByteArray pdf = pdfFile.readAll();
+    for (const Name& name : names) {
+        SCOPED_TRACE(name.what);
+        const auto put = [&](const QByteArray& path, const QByteArray& bytes) {
+            const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
+            ::close(fd);
+            created.append(path);
+        };
+        put(root + name.stem + ".txt", "the text inside");
+        put(root + name.stem + ".png", png);
+        put(root + name.stem + ".pdf", pdf);
+        const QByteArray folder = root + name.stem + " folder";
+        ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+        put(folder + "/" + name.stem, "x");
+        createdFolders.append(folder);
+
+        ASSERT_EQ(open(FilePathBytes::escaped(root + name.stem + ".txt")), Shown::text);
+        EXPECT_EQ(window.textView()->toPlainText(), "the text inside");
+        EXPECT_EQ(window.windowTitle(), FilePathBytes::displayText(name.stem + ".txt"));
+        EXPECT_EQ(open(FilePathBytes::escaped(root + name.stem + ".png")), Shown::picture);
+        EXPECT_EQ(open(FilePathBytes::escaped(root + name.stem + ".pdf")), Shown::pdf);
+        EXPECT_EQ(window.pdfPageCount(), 2);
+        EXPECT_EQ(open(FilePathBytes::escaped(folder)), Shown::folder);
+        const std::optional<FilePreviewFacts> facts = FilePreviewFacts::examine(FilePathBytes::escaped(folder));
+        ASSERT_TRUE(facts);
+        EXPECT_EQ(facts->entryCount, 1);
+    }
 }
 
 TEST_F(FilePreviewWindowTest, TextIsReadBoundedWithInvalidBytesReplaced)

@@ -1,10 +1,13 @@
 #include "app/windows/FilePreviewWindow.h"
 #include "app/windows/PreviewCoordinator.h"
+#include "clipboard/FilePathBytes.h"
 #include "history/ClipboardStore.h"
 #include "platform/ConcurrentPool.h"
 #include "platform/MainThread.h"
 #include "popup/model/PopupModel.h"
 #include "popup/model/layers/PopupLayers.h"
+#include "popup/model/toasts/PopupToasts.h"
+#include "support/FileListFixture.h"
 #include "ui/images/FilePreviewCache.h"
 
 #include <QApplication>
@@ -152,8 +155,45 @@ TEST_F(PreviewCoordinatorTest, StaleOrMissingRequestsOpenNothing)
     panelVisible = true;
     opensNothing("the item left the history", [&] { storeHoldsEntry = false; });
     storeHoldsEntry = true;
+    EXPECT_FALSE(model.toasts().toast()) << "a stale request says nothing";
     QFile::remove(path);
     opensNothing("the file was deleted", {});
+    ASSERT_TRUE(model.toasts().toast()) << "a file that is gone is said so";
+    EXPECT_EQ(model.toasts().toast()->message, QStringLiteral("Can't find that file"));
+}
+
+// A file whose name is not UTF-8 opens by its bytes: the one file of an item, whose text shows the name with U+FFFD,
+// from the list its snapshot keeps; a file chosen in a several-file item's list from its path, which it holds escaped.
+TEST_F(PreviewCoordinatorTest, AFileWhoseNameIsNotUtf8OpensByItsBytes)
+{
+    const auto opened = [&](const ClipboardEntry& asked, const QString& title) {
+        coordinator->openFilePreview(asked);
+        pumpUntil([&] { return windowUp() && window()->shown() == FilePreviewWindow::Shown::text; });
+        EXPECT_TRUE(windowUp());
+        const bool shown = windowUp() && window()->windowTitle() == title;
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        if (window())
+            QApplication::sendEvent(window(), &escape);
+        return shown;
+    };
+    for (const QByteArray& name : {QByteArray("caf\xE9.txt"), QByteArray("bad\xC3\x28.txt"), QByteArray("\xFF.txt")}) {
+        SCOPED_TRACE(name.toHex().toStdString());
+        {
+            testing::FileListFixture one({name});
+            ASSERT_TRUE(one.written);
+            one.entry.lineCount = std::nullopt;
+            entry = one.entry;
+            model.layers().setRoute(PopupRoute::detail(entry.id));
+            EXPECT_TRUE(opened(entry, FilePathBytes::displayText(name)));
+        }
+        testing::FileListFixture two({"first.txt", name});
+        ASSERT_TRUE(two.written);
+        entry = two.entry;
+        model.layers().setRoute(PopupRoute::detail(entry.id));
+        ClipboardEntry chosen = entry;
+        chosen.text = FilePathBytes::escaped(two.paths.at(1));
+        EXPECT_TRUE(opened(chosen, FilePathBytes::displayText(name)));
+    }
 }
 
 // On a several-file item's page Space previews the file chosen in its list, which is not the item's own text; for an

@@ -1,3 +1,4 @@
+#include "clipboard/ItemTextSupport.h"
 #include "detail/ClipPreview.h"
 #include "detail/ContentEditorField.h"
 #include "detail/DetailBody.h"
@@ -95,6 +96,18 @@ protected:
     }
 
     bool listShown() const { return root->list()->isVisibleTo(root); }
+
+    // A click as the window system delivers it, through the panel's window.
+    void click(QWidget* widget, const QPoint& point)
+    {
+        const QPointF inWindow = widget->mapTo(widget->window(), QPointF(point));
+        const QPointF global = widget->mapToGlobal(QPointF(point));
+        QMouseEvent press(QEvent::MouseButtonPress, inWindow, global, Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(widget->window()->windowHandle(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, inWindow, global, Qt::LeftButton, Qt::NoButton, {});
+        QApplication::sendEvent(widget->window()->windowHandle(), &release);
+        drainMainThread();
+    }
     bool pageShown() const { return page->body()->isVisibleTo(root) && page->topBar()->isVisibleTo(root); }
 
     DetailPage* page = nullptr;
@@ -468,6 +481,41 @@ TEST_F(DetailPageTest, ALongTextsCountsAreTakenOffThePageAndShownWhenReady)
     EXPECT_EQ(shownValue(QStringLiteral("Words")), QStringLiteral("2"));
 }
 
+// The page is heard by its title, its caption and the item's short measure, the measure the Information group or
+// the caption already has: a text's words (a long text's once its counts land from the pool, never counted for the
+// name), a copy of several files' number of files, an image's size.
+TEST_F(DetailPageTest, ThePageIsNamedByItsTitleCaptionAndTheItemsShortMeasure)
+{
+    show();
+    FileListFixture files({"a/report.txt", "b/notes.md", "c/todo.txt"});
+    ClipboardEntry image = item("", false, ClipboardContentType::Image);
+    image.pixelWidth = 1920;
+    image.pixelHeight = 1080;
+    image.imageFormat = QStringLiteral("PNG");
+    image.byteSize = 2'400'000;
+    const ClipboardEntry link = item("https://example.com/a", false, ClipboardContentType::Link);
+    const QString line = QStringLiteral("one two-three four\n");
+    const ClipboardEntry longText = item(line.repeated(16000));
+    setHistory({item("the quick brown fox jumps over lazy dogs"), files.entry, image, link, longText});
+    drainMainThread();
+    TextMetricsCache::resetForTesting();
+    const auto nameOf = [&](const ClipboardEntry& entry) {
+        model->notes().openDetail(entry.id);
+        drainMainThread();
+        return page->topBar()->accessibleName();
+    };
+    EXPECT_EQ(nameOf(history.entries().first()), QStringLiteral("Clip details, Text, 8 words"));
+    EXPECT_EQ(nameOf(files.entry), "Clip details, File, " + QLocale().toString(3) + " files");
+    EXPECT_EQ(nameOf(image), "Clip details, 1920 × 1080 · PNG, " + formatFileByteCount(2'400'000));
+    EXPECT_EQ(nameOf(link), "Clip details, " + entryKindCaption(link));
+
+    model->notes().openDetail(longText.id);
+    EXPECT_EQ(page->topBar()->accessibleName(), QStringLiteral("Clip details, Text"));
+    const QString named = "Clip details, Text, " + QLocale().toString(16000 * 3) + " words";
+    EXPECT_TRUE(waitUntil([&] { return page->topBar()->accessibleName() == named; }, 20000))
+        << page->topBar()->accessibleName().toStdString();
+}
+
 // The way in opens the "detail" span and the way out "detail-back"; each ends when what it shows first paints (the
 // page's body, then the list), once, and moving between items on the page opens none.
 TEST_F(DetailPageTest, TheWayInAndOutSpansEndAtTheFirstFrameOfWhatTheyShow)
@@ -546,6 +594,93 @@ TEST_F(DetailPageTest, ASeveralFileItemListsEveryFileAndSpacePreviewsTheChosenOn
     log.lines.clear();
     key(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     EXPECT_EQ(log.lines, QStringList {"onFilePreview(" + root + "/a/report.txt)"});
+}
+
+// The list of files is a stop of the page's keyboard: Tab gives it the keyboard and ↑ and ↓ then choose the file the
+// card shows and Space previews, where they scroll the page otherwise; Tab goes on to the meta column, and the
+// page's own keys keep acting from the list. To screen readers it is a list named by its header, its items named by
+// the file's name and folder.
+TEST_F(DetailPageTest, TabGivesTheFileListTheKeyboardWhereTheArrowsChooseTheFileAndScreenReadersHearIt)
+{
+    FileListFixture files({"a/report.txt", "b/notes.md", "a/todo.txt"});
+    setHistory({files.entry, item("other")});
+    show();
+    model->notes().openDetail(files.entry.id);
+    drainMainThread();
+    FileListCard* card = page->body()->fileList();
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return card->loaded(); }));
+    ASSERT_TRUE(page->body()->twoColumns());
+    QListView* list = card->list();
+    const QString folder = files.dir.path();
+    const auto shownName = [&] {
+        auto* shown = qobject_cast<FileClipCard*>(page->body()->preview()->preview()->fileCard());
+        return shown ? shown->accessibleName() : QString();
+    };
+
+    key(Qt::Key_Down);
+    EXPECT_EQ(card->chosenRow(), 0) << "without the keyboard the list is left alone";
+    EXPECT_FALSE(list->hasFocus());
+
+    key(Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    EXPECT_TRUE(list->hasFocus());
+    EXPECT_EQ(root->state().detailActiveColumn, DetailColumn::files);
+    key(Qt::Key_Down);
+    EXPECT_EQ(card->chosenRow(), 1);
+    EXPECT_EQ(shownName(), QStringLiteral("notes.md")) << "the card above follows the choice";
+    log.lines.clear();
+    key(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    EXPECT_EQ(log.lines, QStringList {"onFilePreview(" + folder + "/b/notes.md)"});
+    key(Qt::Key_End);
+    EXPECT_EQ(card->chosenRow(), 2);
+    key(Qt::Key_Up);
+    EXPECT_EQ(card->chosenRow(), 1);
+    key(Qt::Key_Right);
+    EXPECT_EQ(card->chosenRow(), 1);
+    EXPECT_FALSE(model->layers().route().isList());
+
+    // The list and its rows as screen readers read them.
+    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->role(), QAccessible::List);
+    EXPECT_EQ(element->text(QAccessible::Name), QStringLiteral("3 Files"));
+    EXPECT_TRUE(element->state().focused);
+    ASSERT_EQ(element->childCount(), 3);
+    QAccessibleInterface* row = element->child(1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->role(), QAccessible::ListItem);
+    EXPECT_EQ(row->text(QAccessible::Name), "notes.md, in " + folder + "/b");
+
+    // Tab goes on to the meta column: the page's bar holds the keyboard again and the arrows scroll.
+    key(Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    EXPECT_EQ(root->state().detailActiveColumn, DetailColumn::meta);
+    EXPECT_FALSE(list->hasFocus());
+    EXPECT_TRUE(page->topBar()->hasFocus());
+    key(Qt::Key_Down);
+    EXPECT_EQ(card->chosenRow(), 1);
+    key(Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    EXPECT_EQ(root->state().detailActiveColumn, DetailColumn::content);
+    EXPECT_FALSE(list->hasFocus());
+
+    // A press in the list gives it the keyboard too; a press in the other column takes it back.
+    const QPoint point = list->visualRect(card->model()->index(0)).center();
+    click(list->viewport(), point);
+    EXPECT_EQ(card->chosenRow(), 0);
+    EXPECT_TRUE(list->hasFocus());
+    EXPECT_EQ(root->state().detailActiveColumn, DetailColumn::files);
+    key(Qt::Key_Down);
+    EXPECT_EQ(card->chosenRow(), 1);
+    QWidget* meta = page->body()->metaScroll()->viewport();
+    click(meta, QPoint(10, 10));
+    EXPECT_EQ(root->state().detailActiveColumn, DetailColumn::meta);
+    EXPECT_FALSE(list->hasFocus());
+
+    // ← leaves the page from the list as from anywhere on it.
+    key(Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    key(Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    ASSERT_TRUE(list->hasFocus());
+    key(Qt::Key_Left);
+    EXPECT_TRUE(model->layers().route().isList());
 }
 
 // A hundred thousand files are one model's rows, painted by a delegate: the list holds no widget per file.

@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -689,7 +690,7 @@ TEST_F(AccessibilityEndToEnd, OpeningAnItemsPageIsHeardAsThePageItselfTakingTheK
     const qsizetype page = events.waitFor(
         [&](const HeardEvent& e) {
             return gainedFocus(e) && e.sourceRole == QStringLiteral("panel")
-                && e.sourceName == QStringLiteral("Clip details, Text");
+                && e.sourceName == QStringLiteral("Clip details, Text, 8 words");
         },
         from, 10000);
     ASSERT_GE(page, 0) << events.describe().toStdString();
@@ -698,7 +699,7 @@ TEST_F(AccessibilityEndToEnd, OpeningAnItemsPageIsHeardAsThePageItselfTakingTheK
             << "the keyboard passed " << e.sourceRole.toStdString() << " \"" << e.sourceName.toStdString() << "\"\n"
             << events.describe().toStdString();
     const QString focused = runReader({QStringLiteral("focused")}).second;
-    EXPECT_TRUE(focused.startsWith(QStringLiteral("panel\tClip details, Text\t"))) << focused.toStdString();
+    EXPECT_TRUE(focused.startsWith(QStringLiteral("panel\tClip details, Text, 8 words\t"))) << focused.toStdString();
 
     // The page's keys act from there: ← goes back to the list, whose search field takes the keyboard again.
     pressKeys(QStringLiteral("Left"), 0);
@@ -942,6 +943,75 @@ TEST_F(AccessibilityEndToEnd, TheFullCheatSheetInGermanAtLargeFitsTheScreenOrScr
             EXPECT_TRUE(tovanel.terminate());
         }
     }
+}
+
+// On a several-file item's page Tab gives the list of files the keyboard: it is heard as a list named by its header,
+// the chosen file as its active descendant named by the file's name and folder, and each ↓ or ↑ as the next one; the
+// page's keys go on acting from there (← back to the list).
+TEST_F(AccessibilityEndToEnd, TheFileListTakesTheKeyboardByTabAndEachMoveIsHeard)
+{
+    home.setDefault(QStringLiteral("hasCompletedOnboarding"), DefaultsValue(true));
+    QTemporaryDir folder;
+    const std::unique_ptr<SeededFiles> files = seedFileItem(home, folder.path(), 3);
+    ASSERT_TRUE(files);
+    TovanelProcess tovanel(home, popupEnvironment());
+    ASSERT_TRUE(started(tovanel));
+    EventListener events;
+    ASSERT_TRUE(events.start());
+    QThread::msleep(300);
+
+    qsizetype from = events.count();
+    pressKeys(QStringLiteral("Right"), 0);
+    ASSERT_GE(events.waitFor(
+                  [](const HeardEvent& e) {
+                      return gainedFocus(e) && e.sourceRole == QStringLiteral("panel")
+                          && e.sourceName == QStringLiteral("Clip details, File, 3 files");
+                  },
+                  from, 10000),
+        0)
+        << events.describe().toStdString();
+
+    // Tab: the list takes the keyboard, and its chosen row, the first file, is heard with it.
+    const QString in = QStringLiteral(", in ") + folder.path();
+    from = events.count();
+    pressKeys(QStringLiteral("Tab"), 0);
+    ASSERT_GE(events.waitFor(
+                  [](const HeardEvent& e) {
+                      return gainedFocus(e) && e.sourceRole == QStringLiteral("list")
+                          && e.sourceName == QStringLiteral("3 Files");
+                  },
+                  from, 10000),
+        0)
+        << events.describe().toStdString();
+    EXPECT_GE(events.waitFor(activeDescendant(QStringLiteral("file 0.txt") + in), from, 10000), 0)
+        << events.describe().toStdString();
+
+    // ↓ and ↑ move the choice, each move heard; a name that is not UTF-8 is heard with U+FFFD for its byte.
+    from = events.count();
+    pressKeys(QStringLiteral("Down"), 0);
+    EXPECT_GE(events.waitFor(activeDescendant(QStringLiteral("caf\uFFFD 1") + in), from, 10000), 0)
+        << events.describe().toStdString();
+    from = events.count();
+    pressKeys(QStringLiteral("Down"), 0);
+    EXPECT_GE(events.waitFor(activeDescendant(QStringLiteral("#2 100% ?") + in), from, 10000), 0)
+        << events.describe().toStdString();
+    from = events.count();
+    pressKeys(QStringLiteral("Up"), 0);
+    EXPECT_GE(events.waitFor(activeDescendant(QStringLiteral("caf\uFFFD 1") + in), from, 10000), 0)
+        << events.describe().toStdString();
+    // The reader names the list, which holds the keyboard; its chosen row is its focused child.
+    const QString focused = runReader({QStringLiteral("focused")}).second;
+    EXPECT_TRUE(focused.startsWith(QStringLiteral("list\t3 Files\t"))) << focused.toStdString();
+
+    // ← leaves the page from the list, and the search field has the keyboard again.
+    pressKeys(QStringLiteral("Left"), 0);
+    EXPECT_TRUE(waitUntil(
+        [] {
+            return runReader({QStringLiteral("focused")})
+                .second.startsWith(QStringLiteral("text\tSearch clipboard history"));
+        },
+        10000));
+    EXPECT_TRUE(tovanel.terminate());
 }
 
 TEST_F(AccessibilityEndToEnd, CtrlCommaOpensTheSettingsFromThePopupAndCtrlWClosesThemFromAPicker)

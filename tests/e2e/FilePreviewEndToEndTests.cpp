@@ -224,5 +224,39 @@ TEST_F(FilePreviewEndToEnd, ThePreviewWindowOpensFromTheFilesPageAndHoldsThePopu
     EXPECT_TRUE(tovanel.terminate());
 }
 
+// On a several-file item's page Tab gives the list of files the keyboard; ↓ chooses the next file, and Space previews
+// the one chosen by the bytes of its name, UTF-8 or not; once the preview is closed the list has the keyboard again,
+// and the next ↓ goes on from there.
+TEST_F(FilePreviewEndToEnd, TheFileChosenByKeysInTheListPreviewsWhateverItsName)
+{
+    home.setDefault(QStringLiteral("hasCompletedOnboarding"), DefaultsValue(true));
+    const std::unique_ptr<SeededFiles> files = seedFileItem(home, scratch.path(), 3);
+    ASSERT_TRUE(files);
+    TovanelProcess tovanel(home, diagnostics);
+    ASSERT_TRUE(tovanel.start());
+    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 30000), 0)
+        << tovanel.logText().toStdString();
+    const std::optional<quint64> panel = openPopup(tovanel);
+    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+    pressKeys(QStringLiteral("Right"), 400);
+    pressKeys(QStringLiteral("Tab"), 200);
+    for (const QString& name : {QStringLiteral("caf\uFFFD 1"), QStringLiteral("#2 100% ?")}) {
+        SCOPED_TRACE(name.toStdString());
+        pressKeys(QStringLiteral("Down"), 200);
+        pressKeys(QStringLiteral("space"), 0);
+        const std::optional<quint64> preview = previewWindow(tovanel.pid(), *panel);
+        ASSERT_TRUE(preview) << tovanel.logText().toStdString();
+        EXPECT_TRUE(waitUntil([&] { return windowName(*preview) == name; }, 10000))
+            << windowName(*preview).toStdString();
+        EXPECT_TRUE(waitUntil([&] { return activeWindow() == preview; }, 20000)) << "the preview takes the keyboard";
+        pressKeys(QStringLiteral("Escape"), 0);
+        EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *preview));
+        EXPECT_TRUE(waitUntil([&] { return activeWindow() == panel; }, 20000)) << "the popup has the keyboard again";
+        QThread::msleep(300);
+    }
+    EXPECT_TRUE(childrenOf(tovanel.pid()).isEmpty()) << "no copied path is handed to another program";
+    EXPECT_TRUE(tovanel.terminate());
+}
+
 } // namespace
 } // namespace tovanel::e2e

@@ -447,6 +447,51 @@ TEST_F(SendingOutEndToEnd, OnAThreeFilePageCtrlSSavesEveryFileIntoTheFolder)
     EXPECT_TRUE(tovanel.terminate());
 }
 
+// A file whose name is not UTF-8, chosen by keys in a several-file item's list: Ctrl+L has the file manager show it by
+// a URI that carries the name's bytes, and Send by Email… attaches every file of the item, that one by the same bytes
+// on xdg-email's command line, which writes them percent-encoded into the mailto address.
+TEST_F(SendingOutEndToEnd, AFileWhoseNameIsNotUtf8IsRevealedAndMailedByItsBytes)
+{
+    FileManagerStandIn fileManager;
+    ASSERT_TRUE(fileManager.ready());
+    home.setDefault(QStringLiteral("hasCompletedOnboarding"), DefaultsValue(true));
+    const std::unique_ptr<SeededFiles> files = seedFileItem(home, scratch.path(), 3);
+    ASSERT_TRUE(files);
+    TovanelProcess tovanel(home, environment());
+    ASSERT_TRUE(tovanel.start());
+    ASSERT_GE(tovanel.waitForLine(QRegularExpression(QStringLiteral("bootstrap: finished")), 30000), 0)
+        << tovanel.logText().toStdString();
+    std::optional<quint64> panel = openPopup(tovanel);
+    ASSERT_TRUE(panel) << tovanel.logText().toStdString();
+    // The second file, "caf\xE9 1", Latin-1, as a URI carries it.
+    const QString encoded = QStringLiteral("caf%E9%201");
+    for (const char* key : {"Right", "Tab", "Down"}) {
+        xdotool({QStringLiteral("key"), QString::fromLatin1(key)});
+        QThread::msleep(300);
+    }
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+l")});
+    EXPECT_TRUE(waitUntil([&] { return fileManager.output().contains("ShowItems"); }, 20000))
+        << tovanel.logText().toStdString();
+    EXPECT_TRUE(fileManager.output().contains(encoded)) << fileManager.output().toStdString();
+    EXPECT_TRUE(waitUntilWindowHidden(tovanel.pid(), *panel));
+
+    panel = openPopup(tovanel);
+    ASSERT_TRUE(panel);
+    xdotool({QStringLiteral("key"), QStringLiteral("Right")});
+    QThread::msleep(300);
+    xdotool({QStringLiteral("key"), QStringLiteral("shift+ctrl+s")});
+    const std::optional<quint64> menu = waitForOtherWindowOf(tovanel.pid(), *panel);
+    ASSERT_TRUE(menu) << tovanel.logText().toStdString();
+    QThread::msleep(300);
+    xdotool({QStringLiteral("key"), QStringLiteral("Up")});
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    const auto mail = [&] { return recorders.recorded("mailto"); };
+    EXPECT_TRUE(waitUntil([&] { return mail().count(QStringLiteral("attach=")) == 3; }, 20000))
+        << mail().toStdString() << tovanel.logText().toStdString();
+    EXPECT_TRUE(mail().contains(encoded)) << mail().toStdString();
+    EXPECT_TRUE(tovanel.terminate());
+}
+
 TEST_F(SendingOutEndToEnd, DownThenCtrlReturnAtOnceOpensTheMenuAtTheNewRow)
 {
     SourceWindow source(QStringLiteral("Editor"), QStringLiteral("org.example.Editor"));

@@ -1,3 +1,4 @@
+#include "clipboard/FilePathBytes.h"
 #include "history/ShareEmail.h"
 
 #include <QDir>
@@ -18,13 +19,26 @@ TEST(ShareEmailTest, ArgumentsCarryTextsAsBodyAndFilesAsAttachments)
         ShareItem::fileUrl(QUrl::fromLocalFile("/home/u/Report.pdf")), ShareItem::image(picture),
         ShareItem::string("--attach /etc/passwd"), ShareItem::image(picture)};
     EXPECT_EQ(xdgEmailArguments(items, {"/run/stage/One.png", "/run/stage/Two.png"}),
-        (QStringList {"--utf8", "--body", "first line\nhttps://example.com/a%20b\n--attach /etc/passwd", "--attach",
-            "/home/u/Report.pdf", "--attach", "/run/stage/One.png", "--attach", "/run/stage/Two.png"}));
+        (QList<QByteArray> {"--utf8", "--body", "first line\nhttps://example.com/a%20b\n--attach /etc/passwd",
+            "--attach", "/home/u/Report.pdf", "--attach", "/run/stage/One.png", "--attach", "/run/stage/Two.png"}));
 
     // Without texts there is no body; without items only the encoding.
     EXPECT_EQ(xdgEmailArguments({ShareItem::fileUrl(QUrl::fromLocalFile("/a"))}, {}),
-        (QStringList {"--utf8", "--attach", "/a"}));
-    EXPECT_EQ(xdgEmailArguments({}, {}), QStringList {"--utf8"});
+        (QList<QByteArray> {"--utf8", "--attach", "/a"}));
+    EXPECT_EQ(xdgEmailArguments({}, {}), QList<QByteArray> {"--utf8"});
+}
+
+// A file is attached by the bytes of its path, whatever they are: the URI a copy of several files keeps carries them,
+// and xdg-email takes them from its command line as they are.
+TEST(ShareEmailTest, AFilesNameReachesTheCommandLineByteForByte)
+{
+    const QList<QByteArray> names {"/home/u/caf\xC3\xA9.txt", "/home/u/caf\xE9.txt", "/home/u/bad\xC3\x28.txt",
+        "/home/u/\xFF\xFE", "/home/u/\xED\xA0\x80 surrogate.txt"};
+    for (const QByteArray& path : names) {
+        SCOPED_TRACE(path.toHex().toStdString());
+        EXPECT_EQ(xdgEmailArguments({ShareItem::fileUrl(FilePathBytes::toFileUrl(path))}, {}),
+            (QList<QByteArray> {"--utf8", "--attach", path}));
+    }
 }
 
 TEST(ShareEmailTest, MailtoHandlerFromMimeappsOrDesktopEntries)

@@ -25,10 +25,12 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QListView>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -188,6 +190,31 @@ bool renderPages(const QString& out)
                     settle(1);
             }
         ok &= save(*scene.panel, out + QStringLiteral("/page-file-chip-%1.png").arg(suffix));
+        // The three files' page with the keyboard in the list (Tab), the third file chosen by ↓ ↓: its row wears the
+        // focus ring and the card above shows it.
+        for (const auto& [width, size] :
+            {std::pair {720, QStringLiteral("wide")}, std::pair {440, QStringLiteral("narrow")}}) {
+            scene.panel->resize(int(width * scale), int(480 * scale));
+            scene.model->notes().openDetail(files.id);
+            FileListCard* list = scene.page->body()->fileList();
+            for (int i = 0; i < 200 && list && !list->loaded(); ++i)
+                settle(1);
+            scene.panel->activateWindow();
+            QApplication::setActiveWindow(scene.panel.get());
+            const auto press = [&](int key, const QString& typed = {}) {
+                QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, typed);
+                QApplication::sendEvent(scene.panel->windowHandle(), &down);
+                QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, typed);
+                QApplication::sendEvent(scene.panel->windowHandle(), &up);
+            };
+            press(Qt::Key_Tab, QStringLiteral("\t"));
+            press(Qt::Key_Down);
+            press(Qt::Key_Down);
+            settle();
+            ok &= save(*scene.panel, out + QStringLiteral("/page-files-list-focused-%1-%2.png").arg(size, suffix));
+            scene.model->layers().setRoute(PopupRoute::list());
+            settle();
+        }
         // A hundred thousand files: the list scrolled far down, a file there chosen and shown above it.
         for (const auto& [width, size] :
             {std::pair {720, QStringLiteral("wide")}, std::pair {440, QStringLiteral("narrow")}}) {

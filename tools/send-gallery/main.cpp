@@ -162,8 +162,9 @@ bool render(const QString& out, AppTheme theme)
     });
     // The share picker with both services.
     SharePresenter presenter({std::make_shared<CopyShareService>([](const auto&) {}),
-        std::make_shared<EmailShareService>(EmailShareService::Desktop {
-            [](const QString&, const QStringList&) { return true; }, [] { return true; }, [] { return QString(); }})});
+        std::make_shared<EmailShareService>(
+            EmailShareService::Desktop {[](const QString&, const QList<QByteArray>&) { return true; },
+                [] { return true; }, [] { return QString(); }})});
     QThread::msleep(50);
     SharePicker* picker = presenter.makePicker({{ShareItem::string("x")}, {}}, &panel, {});
     // As the share command shows it: in the popup's look.
@@ -171,8 +172,9 @@ bool render(const QString& out, AppTheme theme)
     ok &= save(grabMenu(*picker->menu()), out + "/share-picker-" + suffix + ".png");
     // Without a mail program: Copy, and the entry that says what email needs.
     SharePresenter noMail({std::make_shared<CopyShareService>([](const auto&) {}),
-        std::make_shared<EmailShareService>(EmailShareService::Desktop {
-            [](const QString&, const QStringList&) { return true; }, [] { return false; }, [] { return QString(); }})});
+        std::make_shared<EmailShareService>(
+            EmailShareService::Desktop {[](const QString&, const QList<QByteArray>&) { return true; },
+                [] { return false; }, [] { return QString(); }})});
     QThread::msleep(50);
     SharePicker* noMailPicker = noMail.makePicker({{ShareItem::string("x")}, {}}, &panel, {});
     KitMenuStyle::apply(noMailPicker->menu(), panel.content());

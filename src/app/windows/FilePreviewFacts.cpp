@@ -1,10 +1,9 @@
 #include "app/windows/FilePreviewFacts.h"
 
 #include "clipboard/FileContentPreviewPolicy.h"
+#include "clipboard/FilePathBytes.h"
+#include "platform/BytePathFile.h"
 
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
 #include <QMimeDatabase>
 #include <QStringDecoder>
 
@@ -21,39 +20,37 @@ bool inherits(const QMimeType& type, const QString& name)
 
 std::optional<FilePreviewFacts> FilePreviewFacts::examine(const QString& path)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists()) {
+    // The path's own bytes reach the disk: a name that is not UTF-8 comes in the escaped form of FilePathBytes.
+    const QByteArray bytes = FilePathBytes::unescaped(path);
+    const std::optional<BytePathFile::Facts> info = BytePathFile::facts(bytes);
+    if (path.isEmpty() || !info) {
         return std::nullopt;
     }
     FilePreviewFacts facts;
-    facts.name = info.fileName().isEmpty() ? path : info.fileName();
-    const QDateTime modified = info.lastModified();
-    if (modified.isValid()) {
-        facts.modified = modified;
-    }
+    const QString name = FilePathBytes::displayText(FilePathBytes::fileName(bytes));
+    facts.name = name.isEmpty() ? FilePathBytes::displayText(bytes) : name;
+    facts.modified = info->modified;
     static const QMimeDatabase database;
-    if (info.isDir()) {
+    if (info->isFolder) {
         const QMimeType folder = database.mimeTypeForName(QStringLiteral("inode/directory"));
         facts.view = View::folder;
         facts.typeName = folder.comment();
         facts.mimeName = folder.name();
-        QDirIterator entries(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        while (entries.hasNext() && facts.entryCount < kFolderCountLimit) {
-            entries.next();
-            facts.entryCount += 1;
-        }
-        facts.entriesCapped = entries.hasNext();
+        const std::optional<BytePathFile::Listing> entries = BytePathFile::countEntries(bytes, kFolderCountLimit);
+        facts.entryCount = entries ? entries->count : 0;
+        facts.entriesCapped = entries && entries->capped;
         return facts;
     }
-    facts.size = info.size();
+    facts.size = info->size;
     // By name first, as the rows decide; a name that says nothing is looked at by content.
-    QMimeType type = database.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
-    if (type.isDefault() && info.isFile()) {
-        type = database.mimeTypeForFile(info, QMimeDatabase::MatchContent);
+    std::unique_ptr<QFile> file = info->isFile ? BytePathFile::openForReading(bytes) : nullptr;
+    QMimeType type = database.mimeTypeForFile(facts.name, QMimeDatabase::MatchExtension);
+    if (type.isDefault() && file) {
+        type = database.mimeTypeForData(file.get());
     }
     facts.typeName = type.comment();
     facts.mimeName = type.name();
-    if (!info.isFile()) {
+    if (!info->isFile) {
         return facts; // a device or a socket: never opened
     }
     if (const auto kind = FileContentPreviewPolicy::previewKind(path)) {
@@ -65,12 +62,11 @@ std::optional<FilePreviewFacts> FilePreviewFacts::examine(const QString& path)
         return facts;
     }
     if (inherits(type, QStringLiteral("text/plain"))) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
+        if (!file || !file->seek(0)) {
             return facts;
         }
-        const QByteArray head = file.read(kTextReadLimit);
-        facts.textTruncated = !file.atEnd();
+        const QByteArray head = file->read(kTextReadLimit);
+        facts.textTruncated = !file->atEnd();
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         facts.text = decoder.decode(head);
         if (facts.textTruncated && facts.text.endsWith(QChar::ReplacementCharacter)) {

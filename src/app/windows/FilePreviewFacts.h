@@ -36,7 +36,9 @@ struct FilePreviewFacts {
     int entryCount = 0;
     bool entriesCapped = false;
 
-    // Nothing when nothing exists at the path. Blocking: never on the GUI thread.
+    // Nothing when nothing exists at the path, given in the escaped form of FilePathBytes (its plain text when it is
+    // UTF-8): its bytes reach the disk, whatever they are, and the name is shown with U+FFFD for a byte that is not
+    // UTF-8. Blocking: never on the GUI thread.
     static std::optional<FilePreviewFacts> examine(const QString& path);
 };
 

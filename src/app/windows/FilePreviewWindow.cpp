@@ -3,6 +3,7 @@
 #include "app/windows/FilePreviewInfoView.h"
 #include "app/windows/FilePreviewPictureView.h"
 #include "app/windows/PdfPageRenderer.h"
+#include "clipboard/FilePathBytes.h"
 #include "platform/ConcurrentPool.h"
 #include "platform/MainThread.h"
 #include "settings/ThemePalette.h"
@@ -116,7 +117,10 @@ void FilePreviewWindow::showFile(const QString& path, QWidget* popup)
     m_path = path;
     m_pdf.reset();
     m_pdfPage = 0;
-    const QString name = QFileInfo(path).fileName().isEmpty() ? path : QFileInfo(path).fileName();
+    // The path may be in the escaped form of FilePathBytes; its name is shown with U+FFFD for a byte that is not UTF-8.
+    const QByteArray bytes = FilePathBytes::unescaped(path);
+    const QString fileName = FilePathBytes::displayText(FilePathBytes::fileName(bytes));
+    const QString name = fileName.isEmpty() ? FilePathBytes::displayText(bytes) : fileName;
     setWindowTitle(name);
     QScreen* screen = popup && popup->screen() ? popup->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1440, 900);

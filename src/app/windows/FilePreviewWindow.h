@@ -41,7 +41,8 @@ public:
     // The picture size asked of the preview cache for a window of that size (the warm-up asks the same).
     static int pictureMaxPixel(const QSize& windowSize);
 
-    // Shows the file over `popup` (its screen; none: the primary screen), takes the keyboard and loads the content.
+    // Shows the file over `popup` (its screen; none: the primary screen), takes the keyboard and loads the content. The
+    // path is in the escaped form of FilePathBytes (its plain text when it is UTF-8): every read takes its bytes.
     void showFile(const QString& path, QWidget* popup);
     const QString& path() const { return m_path; }
     Shown shown() const { return m_shown; }

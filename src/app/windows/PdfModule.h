@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIODevice>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -17,7 +18,8 @@ struct PdfModuleDocument;
 // or in the installed library folder).
 struct PdfModule {
     // A document for a readable PDF with at least one page that no password locks, with its number of pages; else null.
-    using Open = PdfModuleDocument* (*)(const QString& path, int* pageCount);
+    // It reads the open device, which must outlive it.
+    using Open = PdfModuleDocument* (*)(QIODevice* device, int* pageCount);
     // Whether the work should stop; asked with the context given to Render.
     using Abort = bool (*)(const void* context);
     // The page (from 0) fitted into `bound` pixels, at most `maxSide` on its longer side, on white; false for a page

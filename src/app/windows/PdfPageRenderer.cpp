@@ -1,6 +1,8 @@
 #include "app/windows/PdfPageRenderer.h"
 
 #include "app/windows/PdfModule.h"
+#include "clipboard/FilePathBytes.h"
+#include "platform/BytePathFile.h"
 
 namespace tovanel {
 
@@ -17,13 +19,18 @@ std::shared_ptr<PdfPageRenderer> PdfPageRenderer::open(const QString& path)
     if (module == nullptr) {
         return nullptr;
     }
+    std::unique_ptr<QFile> file = BytePathFile::openForReading(FilePathBytes::unescaped(path));
+    if (!file) {
+        return nullptr;
+    }
     int pageCount = 0;
-    PdfModuleDocument* document = module->open(path, &pageCount);
+    PdfModuleDocument* document = module->open(file.get(), &pageCount);
     if (document == nullptr) {
         return nullptr;
     }
     std::shared_ptr<PdfPageRenderer> renderer(new PdfPageRenderer());
     renderer->m_module = module;
+    renderer->m_file = std::move(file);
     renderer->m_document = document;
     renderer->m_pageCount = pageCount;
     return renderer;

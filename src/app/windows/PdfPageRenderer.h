@@ -2,6 +2,7 @@
 
 #include "platform/Cancellation.h"
 
+#include <QFile>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -26,7 +27,8 @@ public:
     ~PdfPageRenderer();
 
     // Nothing for a file that is not a readable PDF, is locked by a password, or has no pages, and when the PDF
-    // module cannot be loaded.
+    // module cannot be loaded. The path may be in the escaped form of FilePathBytes: the file is opened by its bytes
+    // and read through the open file, whatever its name.
     static std::shared_ptr<PdfPageRenderer> open(const QString& path);
 
     int pageCount() const { return m_pageCount; }
@@ -39,6 +41,8 @@ private:
 
     std::mutex m_mutex;
     const PdfModule* m_module = nullptr;
+    // The open file the document reads; it outlives the document.
+    std::unique_ptr<QFile> m_file;
     PdfModuleDocument* m_document = nullptr;
     int m_pageCount = 0;
 };

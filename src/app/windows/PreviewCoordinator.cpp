@@ -3,6 +3,9 @@
 #include "app/windows/FilePreviewWindow.h"
 #include "clipboard/ClipboardEntry.h"
 #include "clipboard/EntryTexts.h"
+#include "clipboard/FilePathBytes.h"
+#include "history/ItemFiles.h"
+#include "platform/BytePathFile.h"
 #include "platform/ConcurrentPool.h"
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"
@@ -10,10 +13,13 @@
 #include "popup/model/PopupModel.h"
 #include "popup/model/layers/PopupLayers.h"
 #include "popup/model/results/PopupSearch.h"
+#include "popup/model/toasts/PopupToasts.h"
+#include "popup/model/toasts/ToastState.h"
 #include "settings/AppSettings.h"
 #include "ui/ViewEnvironment.h"
 #include "ui/images/FilePreviewCache.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -40,7 +46,7 @@ PreviewCoordinator::PreviewCoordinator(Host host, QObject* parent)
     , m_lightbox({m_host.compositing, m_host.placeOnAllDesktops})
 {
     if (!m_host.fileExists)
-        m_host.fileExists = [](const QString& path) { return QFileInfo::exists(path); };
+        m_host.fileExists = [](const QString& path) { return BytePathFile::exists(FilePathBytes::unescaped(path)); };
 }
 
 PreviewCoordinator::~PreviewCoordinator()
@@ -192,7 +198,7 @@ void PreviewCoordinator::openFilePreview(const ClipboardEntry& entry)
     if (!model || model->layers().route().detailID != entry.id)
         return;
     Request request;
-    request.path = entry.text;
+    request.itemText = entry.text;
     request.generation = m_host.hideShowGeneration();
     request.number = ++m_filePreviewRequestSequence;
     request.route = model->layers().route().detailID;
@@ -206,9 +212,11 @@ void PreviewCoordinator::openFilePreview(const ClipboardEntry& entry)
                 self->m_filePreviewRequestSequence += 1;
         },
         Qt::SingleShotConnection);
-    ConcurrentPool::shared().post(Priority::UserInitiated, [self, request, exists = m_host.fileExists] {
-        const bool found = exists(request.path);
-        postToMain([self, request, found] {
+    ConcurrentPool::shared().post(Priority::UserInitiated, [self, request, entry, exists = m_host.fileExists] {
+        Request found = request;
+        found.path = FilePathBytes::escaped(ItemFiles::firstPathShared(entry));
+        const bool there = !found.path.isEmpty() && exists(found.path);
+        postToMain([self, request = found, found = there] {
             if (self)
                 self->existenceKnown(request, found);
         });
@@ -217,8 +225,6 @@ void PreviewCoordinator::openFilePreview(const ClipboardEntry& entry)
 
 void PreviewCoordinator::existenceKnown(const Request& request, bool exists)
 {
-    if (!exists)
-        return;
     PopupModel* model = m_host.existingModel();
     if (!model || !m_host.panelVisible() || m_filePreviewRequestSequence != request.number
         || m_host.hideShowGeneration() != request.generation || model->layers().route().detailID != request.route
@@ -227,8 +233,14 @@ void PreviewCoordinator::existenceKnown(const Request& request, bool exists)
     const std::optional<ClipboardEntry> entry = m_host.entryWithID(request.entryID);
     // One of a several-file item's files (chosen in its page's list) is not the item's text: the item is the same.
     if (!entry || entry->kind != ClipboardContentType::File
-        || (entry->text != request.path && EntryTexts::fileCount(*entry) < 2))
+        || (entry->text != request.itemText && EntryTexts::fileCount(*entry) < 2))
         return;
+    if (!exists) {
+        previewLog().notice(QStringLiteral("No file to preview: nothing is at the path the item names"));
+        model->toasts().showToast(QCoreApplication::translate("tovanel::WebCommand", "Can't find that file"),
+            QStringLiteral("folder.badge.questionmark"), ToastTint::statusRed());
+        return;
+    }
     m_quickLookOpen = true;
     QPointer<PreviewCoordinator> self(this);
     m_fileQuickLook.present(request.path, m_host.panel(), [self] {

@@ -49,7 +49,8 @@ public:
         std::function<void()> returnKeyboard;
         // The image window went while the popup is up (none: nothing to tell).
         std::function<void()> lightboxClosed = {};
-        // Whether a path names an existing file or folder; blocking, called on the pool (none: the file system).
+        // Whether a path (in the escaped form of FilePathBytes) names an existing file or folder; blocking, called on
+        // the pool (none: the file system, by the path's bytes).
         std::function<bool(const QString& path)> fileExists;
         // What the cheat sheet reads (none: it stays hidden).
         AppSettings* settings = nullptr;
@@ -74,7 +75,8 @@ public:
     SidePreviewController& sidePreview() { return m_sidePreview; }
 
     // The popup's `onFilePreview`: the entry's file in the preview window, when still current after the existence
-    // check.
+    // check; a file that is not there is said so in a toast. The file's bytes are found on the pool (ItemFiles::
+    // firstPath: a name that is not UTF-8 is read from the item's list) and reach every read of the window.
     void openFilePreview(const ClipboardEntry& entry);
     // At every show and hide of the popup and every change of its page: the preview window made ahead of time and
     // the picture of the file on the detail page resolved into the preview cache at the window's size.
@@ -104,7 +106,8 @@ public:
 
 private:
     struct Request {
-        QString path;
+        QString path; // in the escaped form of FilePathBytes, found on the pool
+        QString itemText; // the text of the item asked for, as it was asked
         quint64 number = 0;
         std::optional<QUuid> route;
         QUuid entryID;

@@ -4,7 +4,7 @@
 
 namespace tovanel {
 
-// What the popup looks like at the moment of a key press: 32 yes/no facts, rebuilt for every key press and compared as
+// What the popup looks like at the moment of a key press: 33 yes/no facts, rebuilt for every key press and compared as
 // a whole. Key resolution is a pure function of the chord, this snapshot and the bindings, so views can also ask
 // "would this chord do anything here?" by handing in made-up snapshots.
 struct PopupKeyState {
@@ -40,6 +40,7 @@ struct PopupKeyState {
     bool detailFindOpen = false;
     bool detailFindFocused = false;
     bool detailFindQueryIsEmpty = false; // the find query is empty, or the find bar is closed
+    bool detailFileListFocused = false; // the list of a several-file item's files has the keyboard
 
     bool operator==(const PopupKeyState&) const = default;
 

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <limits>
 
 namespace tovanel {
 
@@ -125,6 +126,30 @@ void appendSharedRows(QList<InformationRow>& rows, const ClipboardEntry& entry)
 }
 
 } // namespace
+
+QString detailSpokenMeasure(const ClipboardEntry& entry, const std::optional<TextMetrics>& metrics)
+{
+    const auto clamped = [](qint64 count) { return int(std::min<qint64>(count, std::numeric_limits<int>::max())); };
+    switch (entry.kind) {
+    case ClipboardContentType::Text:
+    case ClipboardContentType::Code:
+        if (!metrics)
+            return {};
+        //: Screen reader, after the detail page's title and caption: how many words the text holds
+        return QCoreApplication::translate("DetailInformation", "%Ln words", nullptr, clamped(metrics->words));
+    case ClipboardContentType::File:
+        if (const qint64 files = EntryTexts::fileCount(entry); files > 1)
+            //: Screen reader, after the detail page's title and caption: how many files the copy holds
+            return QCoreApplication::translate("DetailInformation", "%Ln files", nullptr, clamped(files));
+        return {};
+    case ClipboardContentType::Image:
+        return entry.byteSize ? formatFileByteCount(*entry.byteSize) : QString();
+    case ClipboardContentType::Link:
+    case ClipboardContentType::Color:
+        break;
+    }
+    return {};
+}
 
 QString formatInformationCount(qint64 count)
 {

@@ -36,6 +36,11 @@ QString detailTypeLabel(const ClipboardEntry& entry);
 // The caption under the detail page's title: an image's "1920 × 1080 · PNG", else the kind's name.
 QString entryKindCaption(const ClipboardEntry& entry);
 
+// The item's short measure, as its page's name says it to screen readers after the caption: a text's words ("8
+// words"), a copy of several files' files ("3 files"), an image's size ("2.4 MB"); nothing for the rest, or for a
+// text whose counts are not known yet (a long one is counted on the pool, never for this).
+QString detailSpokenMeasure(const ClipboardEntry& entry, const std::optional<TextMetrics>& metrics);
+
 // A count in the interface locale's number format ("12,345").
 QString formatInformationCount(qint64 count);
 

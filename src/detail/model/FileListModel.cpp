@@ -29,7 +29,7 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const
     case FolderRole:
         return FilePathBytes::displayText(FilePathBytes::folder(path));
     case PathRole:
-        return FilePathBytes::displayText(path);
+        return FilePathBytes::escaped(path);
     case Qt::AccessibleTextRole:
         //: Detail file list: a row as a screen reader says it; %1 is the file's name, %2 its folder
         return QCoreApplication::translate("FileListModel", "%1, in %2")

@@ -14,7 +14,7 @@ class FileListModel final : public QAbstractListModel {
 public:
     enum Role {
         FolderRole = Qt::UserRole + 1, // the folder the file is in, for showing
-        PathRole, // the whole path, for showing
+        PathRole, // the whole path in the escaped form of FilePathBytes, for the icon cache (its folder test)
     };
 
     using QAbstractListModel::QAbstractListModel;
@@ -23,7 +23,8 @@ public:
     const QList<QByteArray>& paths() const { return m_paths; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
-    // DisplayRole: the file's name; PathRole: its path; AccessibleTextRole: name and folder.
+    // DisplayRole: the file's name; FolderRole: its folder; PathRole: its path, every byte kept; AccessibleTextRole:
+    // name and folder.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:

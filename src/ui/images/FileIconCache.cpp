@@ -1,5 +1,7 @@
 #include "ui/images/FileIconCache.h"
 
+#include "clipboard/FilePathBytes.h"
+#include "platform/BytePathFile.h"
 #include "platform/ConcurrentPool.h"
 #include "platform/MainThread.h"
 
@@ -97,8 +99,11 @@ FileIconCache& FileIconCache::shared()
 
 FileIconCache::FileIconCache(Lookup lookup, FolderProbe folderProbe)
     : m_lookup(lookup ? std::move(lookup) : Lookup(iconForName))
-    , m_folderProbe(folderProbe ? std::move(folderProbe)
-                                : FolderProbe([](const QString& path) { return QFileInfo(path).isDir(); }))
+    , m_folderProbe(folderProbe ? std::move(folderProbe) : FolderProbe([](const QString& path) {
+        // Its bytes: a name that is not UTF-8 comes escaped (FilePathBytes).
+        const auto facts = BytePathFile::facts(FilePathBytes::unescaped(path));
+        return facts && facts->isFolder;
+    }))
 { }
 
 QIcon FileIconCache::icon(const QString& path)

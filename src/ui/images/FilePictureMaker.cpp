@@ -1,6 +1,8 @@
 #include "ui/images/FilePictureMaker.h"
 
 #include "clipboard/FileContentPreviewPolicy.h"
+#include "clipboard/FilePathBytes.h"
+#include "platform/BytePathFile.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -25,7 +27,14 @@ std::optional<QImage> imageThumbnail(const QString& path, int maxPixel)
     if (maxPixel <= 0 || previewKind(path) != FileContentPreviewKind::image || isSvg(path)) {
         return std::nullopt;
     }
-    QImageReader reader(path);
+    // The file opened by its bytes (a name that is not UTF-8 comes escaped, FilePathBytes), its decoder chosen by the
+    // extension first as a named reader would.
+    const std::unique_ptr<QFile> file = BytePathFile::openForReading(FilePathBytes::unescaped(path));
+    if (!file) {
+        return std::nullopt;
+    }
+    const qsizetype dot = path.lastIndexOf(u'.');
+    QImageReader reader(file.get(), dot > 0 ? path.mid(dot + 1).toLower().toLatin1() : QByteArray());
     reader.setAutoTransform(true);
     const QSize natural = reader.size();
     if (natural.isValid()) {
@@ -51,13 +60,13 @@ std::optional<QByteArray> svgData(const QString& path)
     if (!isSvg(path)) {
         return std::nullopt;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > svgByteLimit) {
+    const std::unique_ptr<QFile> file = BytePathFile::openForReading(FilePathBytes::unescaped(path));
+    if (!file || file->size() > svgByteLimit) {
         return std::nullopt;
     }
     // Read one byte past the limit: a file that grew after the size was read is refused too.
-    QByteArray data = file.read(svgByteLimit + 1);
-    if (file.error() != QFileDevice::NoError || data.size() > svgByteLimit) {
+    QByteArray data = file->read(svgByteLimit + 1);
+    if (file->error() != QFileDevice::NoError || data.size() > svgByteLimit) {
         return std::nullopt;
     }
     return data;

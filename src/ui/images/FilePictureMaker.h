@@ -10,7 +10,8 @@ namespace tovanel {
 
 // The pictures of image and SVG files for their content previews. Every call is blocking and runs on the pool,
 // never on the GUI thread; the file is hostile input: a damaged, truncated or lying file gives nothing, never a crash,
-// and nothing larger than the requested size (or a bounded full decode where the format cannot scale) is made.
+// and nothing larger than the requested size (or a bounded full decode where the format cannot scale) is made. A path
+// may be in the escaped form of FilePathBytes: the file is opened by its bytes, whatever its name.
 namespace FilePictureMaker {
 
 // A picture whose longest side is at most maxPixel, decoded scaled where the format allows, turned upright by its

@@ -1,6 +1,7 @@
 #include "ui/images/PosterFrameReader.h"
 
 #include "clipboard/FileContentPreviewPolicy.h"
+#include "clipboard/FilePathBytes.h"
 #include "ui/images/LibavFunctions.h"
 
 #include <QFile>
@@ -212,7 +213,8 @@ std::optional<QImage> PosterFrameReader::posterFrame(const QString& path, int ma
     av().av_dict_set_int(&options, "analyzeduration", kAnalyzeMicroseconds, 0);
     // A local file only: a playlist inside it may not reach out to other files or the network.
     av().av_dict_set(&options, "protocol_whitelist", "file", 0);
-    const QByteArray encoded = QFile::encodeName(path);
+    // The path's own bytes: a name that is not UTF-8 comes escaped (FilePathBytes).
+    const QByteArray encoded = FilePathBytes::unescaped(path);
     const int opened = av().avformat_open_input(&raw, encoded.constData(), nullptr, &options);
     av().av_dict_free(&options);
     if (opened < 0) {

@@ -20,13 +20,13 @@ constexpr int kRounds = 20000;
 const std::array<const char*, 24> kCharacters {"a", "A", "c", "g", "n", "N", "p", "q", "Q", "z", "0", "1", "9", "٣",
     "?", "/", " ", "\t", "é", "ß", "\r", "\x7f", "\xef\x9c\x82", ""};
 
-constexpr std::array<bool PopupKeyState::*, 31> kFlags {&S::isList, &S::queryIsEmpty, &S::isEditing, &S::editingNote,
+constexpr std::array<bool PopupKeyState::*, 32> kFlags {&S::isList, &S::queryIsEmpty, &S::isEditing, &S::editingNote,
     &S::cheatSheetOpen, &S::hasSelection, &S::hasActiveEntry, &S::activeIsImage, &S::activeEditable,
     &S::selectedEditableViaCommandE, &S::selectionIsPinned, &S::canReorderPins, &S::menuOpen, &S::addPickerOpen,
     &S::hasUndo, &S::hasMarks, &S::isGrid, &S::gridEligible, &S::detailTextFocused, &S::typeFilterActive,
     &S::collectionActive, &S::contextActive, &S::activeFindable, &S::isComposing, &S::previewSelectionActive,
     &S::lightboxOpen, &S::activeImageZoomable, &S::activeIsFile, &S::detailFindOpen, &S::detailFindFocused,
-    &S::detailFindQueryIsEmpty};
+    &S::detailFindQueryIsEmpty, &S::detailFileListFocused};
 
 class Generator {
 public:

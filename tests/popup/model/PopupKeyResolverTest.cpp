@@ -351,6 +351,30 @@ TEST(ResolvePopupKeyAction, WorkedExamples)
     });
 }
 
+// The list of a several-file item's files, while it has the keyboard, takes the keys that move through it (they reach
+// the list itself); every other key is the page's, as wherever the keyboard is on the page.
+TEST(ResolvePopupKeyAction, TheListOfFilesTakesItsMovesAndLeavesThePageItsKeys)
+{
+    const S files = detail({&S::activeIsFile, &S::detailFileListFocused});
+    const KeyChord home {KeyChord::Key::ofCharacter(QString(QChar(0))), {}}; // Home, End: no character
+    expectResolutions({
+        {"↑ chooses the file above", files, up(), {}},
+        {"↓ the file below", files, down(), {}},
+        {"⌥↓ (Page Down) pages the list", files, down(Opt), {}},
+        {"Home and End", files, home, {}},
+        {"→ does nothing", files, right(), AK::consume},
+        {"a letter is swallowed as on the page", files, ch("k"), AK::consume},
+        {"space previews the chosen file", files, space(), AK::quickLookFile},
+        {"tab goes on to the next part", files, tab(), AK::toggleDetailColumn},
+        {"← goes back to the list", files, left(), AK::backToList},
+        {"escape too", files, esc(), AK::backToList},
+        {"⌘↓ scrolls the page to its end", files, down(Cmd), A::scrollDetailToEdge(false)},
+        {"return pastes the item", files, ret(), AK::paste},
+        {"↓ scrolls a page whose list is without the keyboard", detail({&S::activeIsFile}), down(),
+            A::scrollDetailLines(1)},
+    });
+}
+
 // Performing the Escape ladder: each press undoes one layer of narrowing, then the popup closes.
 TEST(ResolvePopupKeyAction, EscapeLadderOnTheList)
 {

@@ -143,7 +143,8 @@ std::optional<Action> optionChord(const KeyChord& chord, const PopupKeyState& st
     const int direction = verticalDirection(chord);
     if (state.isList)
         return listMoveByFive(direction, state);
-    if (detailScrollBlocked(state))
+    // Page Up and Page Down (⌥↑ and ⌥↓ here) page through the list of files while it has the keyboard.
+    if (detailScrollBlocked(state) || state.detailFileListFocused)
         return std::nullopt;
     return Action::scrollDetailPages(direction);
 }

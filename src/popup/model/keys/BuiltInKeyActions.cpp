@@ -70,6 +70,9 @@ std::optional<Action> detailCharacter(const QString& character, const PopupKeySt
     }
     if (editorOrFindFocused(state))
         return std::nullopt;
+    // Home, End and the other keys without a character move in the list of files while it has the keyboard.
+    if (state.detailFileListFocused && character == QString(QChar(0)))
+        return std::nullopt;
     return Action::Kind::consume;
 }
 
@@ -109,7 +112,8 @@ std::optional<Action> detailNavKey(const KeyChord::Key& key, const PopupKeyState
     switch (key.kind) {
     case Kind::Up:
     case Kind::Down:
-        if (editorOrFindFocused(state) || state.lightboxOpen)
+        // The list of files, while it has the keyboard, takes them to choose the file above or below.
+        if (editorOrFindFocused(state) || state.lightboxOpen || state.detailFileListFocused)
             return std::nullopt;
         return Action::scrollDetailLines(key.kind == Kind::Up ? -1 : 1);
     case Kind::Left:
@@ -119,6 +123,9 @@ std::optional<Action> detailNavKey(const KeyChord::Key& key, const PopupKeyState
             return std::nullopt;
         return Action::Kind::backToList;
     case Kind::Right:
+        // A list has no column to the right: the key does nothing there, as on the rest of the page.
+        if (state.detailFileListFocused && !editorOrFindFocused(state) && !state.lightboxOpen)
+            return Action::Kind::consume;
         return std::nullopt;
     case Kind::Return:
         if (state.detailFindOpen) {

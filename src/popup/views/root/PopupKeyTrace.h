@@ -15,7 +15,7 @@ class PopupModel;
 struct PopupKeyTraceViews {
     bool showsGrid = false;
     bool filterMenuOpen = false;
-    QString focus; // "search", "note", "find", "editor" or "other"
+    QString focus; // "search", "note", "find", "editor", "files" (the page's list of files) or "other"
 };
 QString popupKeyTraceLine(const PopupKeyAction& action, PopupModel& model, const PopupKeyTraceViews& views);
 

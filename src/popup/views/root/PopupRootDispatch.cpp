@@ -107,16 +107,24 @@ void PopupRootDispatch::perform(const PopupKeyAction& action)
         scrollDetail(action.flag() ? 1 : 0, DetailScrollMode::edge);
         break;
     case Kind::toggleDetailColumn:
-        if (m_state.detailActiveColumn == DetailColumn::content) {
+        switch (nextDetailColumn()) {
+        case DetailColumn::meta:
             m_state.detailActiveColumn = DetailColumn::meta;
             changed(RootStateChange::detailActiveColumn);
             m_state.detailMetaScrollActivity += 1;
             changed(RootStateChange::detailMetaScrollActivity);
-        } else {
+            break;
+        case DetailColumn::files:
+            // The page gives the list the keyboard as it hears of the change.
+            m_state.detailActiveColumn = DetailColumn::files;
+            changed(RootStateChange::detailActiveColumn);
+            break;
+        case DetailColumn::content:
             m_state.detailActiveColumn = DetailColumn::content;
             changed(RootStateChange::detailActiveColumn);
             m_state.detailScrollActivity += 1;
             changed(RootStateChange::detailScrollActivity);
+            break;
         }
         break;
     case Kind::openFind:
@@ -226,8 +234,11 @@ void PopupRootDispatch::perform(const PopupKeyAction& action)
         m_actions.deleteActiveEntry();
         break;
     case Kind::webSearch:
-        if (const std::optional<ClipboardEntry> active = m_model.activeEntry())
-            m_actions.searchWeb(*active);
+        if (const std::optional<ClipboardEntry> active = m_model.activeEntry()) {
+            // A several-file item's page reveals the file chosen in its list, as Space previews it.
+            const std::optional<ClipboardEntry>& chosen = m_state.detailChosenFile;
+            m_actions.searchWeb(!m_model.routeIsList() && chosen && chosen->id == active->id ? *chosen : *active);
+        }
         break;
     case Kind::saveToFile:
         if (const std::optional<ClipboardEntry> active = m_model.activeEntry())
@@ -421,6 +432,24 @@ bool PopupRootDispatch::moveSelectedPinToEnd(bool toTop)
         m_model.movePinnedToBottom(selected);
     m_model.requestScrollToSelection();
     return true;
+}
+
+DetailColumn PopupRootDispatch::nextDetailColumn() const
+{
+    // Tab goes from the content to the list of files (a several-file item's page), then to the meta column beside
+    // them, then back; a page without the list keeps its two stops, and a page of one column has no meta column
+    // after the list.
+    const bool fileList = m_state.detailFileList && m_state.detailFileList->isVisible();
+    const QAbstractScrollArea* meta = m_state.detailScrollTarget.metaScrollView;
+    switch (m_state.detailActiveColumn) {
+    case DetailColumn::content:
+        return fileList ? DetailColumn::files : DetailColumn::meta;
+    case DetailColumn::files:
+        return meta && meta->isVisible() ? DetailColumn::meta : DetailColumn::content;
+    case DetailColumn::meta:
+        break;
+    }
+    return DetailColumn::content;
 }
 
 void PopupRootDispatch::scrollDetail(int amount, DetailScrollMode mode)

@@ -46,6 +46,7 @@ private:
     void changed(RootStateChange change);
     void closeOpenFilterMenu();
     void scrollDetail(int amount, DetailScrollMode mode);
+    DetailColumn nextDetailColumn() const;
     bool pinMoveAllowed(QUuid& selected) const;
 
     PopupRootState& m_state;

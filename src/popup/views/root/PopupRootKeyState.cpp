@@ -71,6 +71,7 @@ PopupKeyState popupRootKeyState(PopupModel& model, const KeyStateFocusFacts& fac
     state.detailFindOpen = findQuery.has_value();
     state.detailFindFocused = state.detailFindOpen && facts.detailFindFocused;
     state.detailFindQueryIsEmpty = !findQuery || findQuery->isEmpty();
+    state.detailFileListFocused = !state.isList && facts.fileListHasFocus;
     return state;
 }
 

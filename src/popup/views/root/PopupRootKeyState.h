@@ -19,9 +19,10 @@ struct KeyStateFocusFacts {
     bool keyWindowComposing = false; // the focused field holds an input method's preedit text
     bool inputMethodPanelVisible = false; // the input method shows its candidate window
     bool searchTextSelected = false; // the search field shows selected text
+    bool fileListHasFocus = false; // the detail page's list of files has the keyboard
 };
 
-// The 32 facts the key resolver reads, taken afresh for one key press. Reads only.
+// The 33 facts the key resolver reads, taken afresh for one key press. Reads only.
 PopupKeyState popupRootKeyState(PopupModel& model, const KeyStateFocusFacts& facts);
 
 } // namespace tovanel

@@ -17,8 +17,10 @@ class AppSettings;
 class PasteTargetTracker;
 class PopupModel;
 
-// Which scrolling column of the detail page the keyboard scrolls.
-enum class DetailColumn { content, meta };
+// Which part of the detail page the keyboard acts on: the content column or the meta column, which its vertical keys
+// scroll, or the list of a several-file item's files, whose vertical keys choose a file (the list then holds the
+// keyboard).
+enum class DetailColumn { content, meta, files };
 
 // The detail page's two scroll views, held weakly; the detail page fills them in when it builds them.
 struct DetailScrollTarget {
@@ -80,6 +82,8 @@ struct PopupRootState {
     // The file chosen in the list of a several-file item's page, as a one-file item with the item's id (none for its
     // first file): what Space previews there. Written by the page as it builds and as the choice changes.
     std::optional<ClipboardEntry> detailChosenFile;
+    // That list while the page shows one, held weakly (the page fills it in): the keyboard's third stop on the page.
+    QPointer<QWidget> detailFileList;
 
     RowAnchorStore rowAnchor;
 

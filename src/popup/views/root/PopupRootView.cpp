@@ -618,6 +618,8 @@ void PopupRootView::perform(const PopupKeyAction& action)
             views.focus = QStringLiteral("find");
         else if (textEditorHasFocus())
             views.focus = QStringLiteral("editor");
+        else if (m_state.detailFileList && m_state.detailFileList->hasFocus())
+            views.focus = QStringLiteral("files");
         logger.info(popupKeyTraceLine(action, m_model, views));
     }
 }
@@ -640,6 +642,7 @@ PopupKeyState PopupRootView::keyState()
     // Approximation: Qt tells whether the input method's panel shows, not which window it serves.
     facts.inputMethodPanelVisible = QGuiApplication::inputMethod()->isVisible();
     facts.searchTextSelected = m_context.searchField && m_context.searchField->hasSelectedText();
+    facts.fileListHasFocus = m_state.detailFileList && m_state.detailFileList->hasFocus();
     return popupRootKeyState(m_model, facts);
 }
 

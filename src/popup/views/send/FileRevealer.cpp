@@ -1,12 +1,13 @@
 #include "popup/views/send/FileRevealer.h"
 
+#include "clipboard/FilePathBytes.h"
+#include "platform/BytePathFile.h"
 #include "platform/ConcurrentPool.h"
 #include "platform/Log.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QPointer>
 
@@ -52,20 +53,23 @@ void FileRevealer::reveal(const QUrl& fileUrl)
 
 void FileRevealer::openContainingFolder(const QUrl& fileUrl)
 {
-    const QString folder = QFileInfo(fileUrl.toLocalFile()).absolutePath();
+    // The folder by the bytes the URI carries: a name that is not UTF-8 is no other folder's.
+    const QByteArray folder = FilePathBytes::folder(FilePathBytes::fromFileUrl(fileUrl));
     // The check reads the disk, so it runs on the pool; the opener is called back on the GUI thread.
     auto isFolder = ConcurrentPool::shared().submit(Priority::UserInitiated, [folder] {
-        const QFileInfo info(folder);
-        return info.isDir() && info.isAbsolute();
+        const std::optional<BytePathFile::Facts> facts = BytePathFile::facts(folder);
+        return folder.startsWith('/') && facts && facts->isFolder;
     });
     auto* watcher = new QFutureWatcher<bool>(this);
     connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher, folder, fileUrl] {
         watcher->deleteLater();
-        const QUrl folderUrl = QUrl::fromLocalFile(folder);
+        const QUrl folderUrl = FilePathBytes::toFileUrl(folder);
         if (watcher->result() && m_openFolder && m_openFolder(folderUrl)) {
             Q_EMIT openedFolder(folderUrl);
             return;
         }
+        kRevealLog.failed(QStringLiteral("Showing a file in the file manager"),
+            QStringLiteral("neither the file manager nor the desktop's opener took it or its folder"));
         Q_EMIT gaveUp(fileUrl);
     });
     watcher->setFuture(isFolder);

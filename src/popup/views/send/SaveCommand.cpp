@@ -55,9 +55,12 @@ struct SaveCommand::FolderTask {
     QList<SaveAsExport::Plan> plans; // one a file
     QList<QUuid> planIDs; // the clip of each plan
     QList<std::optional<QString>> names; // filled on the pool
+    QList<bool> saved; // one a plan, written by the job that saves it
     qsizetype next = 0;
     QList<QUuid> targetIDs;
     QList<QUuid> failedIDs; // each failed clip once
+    qsizetype failedFiles = 0;
+    bool foldersSynced = true;
 };
 
 SaveCommand::LoadFilePlans SaveCommand::defaultFilePlansLoader()
@@ -200,55 +203,72 @@ void SaveCommand::chooseFolder(const std::shared_ptr<FolderTask>& task)
             for (const SaveAsExport::Plan& plan : std::as_const(task->plans))
                 suggested.append(plan.suggestedName);
             task->names = SaveAsExport::folderNames(suggested, SaveAsExport::takenNames(task->folder));
+            task->saved = QList<bool>(task->plans.size(), false);
             return true;
         },
         [self, task](bool) {
             if (self)
-                self->runNextJob(task);
+                self->runNextJobs(task);
         });
 }
 
-void SaveCommand::runNextJob(const std::shared_ptr<FolderTask>& task)
+void SaveCommand::runNextJobs(const std::shared_ptr<FolderTask>& task)
 {
     if (task->next >= task->plans.size()) {
         finishFolderTask(task);
         return;
     }
-    const qsizetype index = task->next++;
-    // A clip's files are its jobs one after another: each failed clip is kept once.
-    const auto failed = [task, index] {
-        const QUuid& id = task->planIDs.at(index);
-        if (task->failedIDs.isEmpty() || task->failedIDs.last() != id)
-            task->failedIDs.append(id);
-    };
-    const std::optional<QString> name = task->names.value(index);
-    if (!name) {
-        failed();
-        runNextJob(task);
-        return;
-    }
-    // The name's own bytes: a file's name that is not UTF-8 is saved under the same bytes.
-    const QByteArray destination = QFile::encodeName(task->folder) + '/' + FilePathBytes::unescaped(*name);
-    const SaveAsExport::Payload payload = task->plans.at(index).payload;
+    // A batch of files a job: each written, then all of them synced together with the folder, so that the save's
+    // cost is the copying and a few waits for the disk rather than one wait a file.
+    const qsizetype first = task->next;
+    const qsizetype end = std::min(task->plans.size(), first + kFilesPerJob);
+    task->next = end;
     const SaveAsExport::BlobReader readBlob = m_readBlob;
+    const SyncBatch::Sync sync = m_sync;
     QPointer<SaveCommand> self(this);
     m_background(
-        [payload, destination, readBlob] { return SaveAsExport::writePayload(payload, destination, readBlob); },
-        [self, task, failed](bool saved) {
+        [task, first, end, readBlob, sync] {
+            SyncBatch batch(kFilesPerJob, sync);
+            // The name's own bytes: a file's name that is not UTF-8 is saved under the same bytes.
+            const QByteArray folder = QFile::encodeName(task->folder) + '/';
+            for (qsizetype index = first; index < end; ++index) {
+                const std::optional<QString> name = task->names.value(index);
+                task->saved[index] = name
+                    && SaveAsExport::writePayload(task->plans.at(index).payload,
+                        folder + FilePathBytes::unescaped(*name), readBlob, {&batch, index});
+            }
+            const SyncBatch::Outcome outcome = batch.finish();
+            for (const qsizetype index : outcome.failedTags)
+                task->saved[index] = false;
+            task->foldersSynced = task->foldersSynced && outcome.foldersSynced;
+            return true;
+        },
+        [self, task, first, end](bool) {
             if (!self)
                 return;
-            if (!saved)
-                failed();
-            self->runNextJob(task);
+            for (qsizetype index = first; index < end; ++index) {
+                if (task->saved.at(index))
+                    continue;
+                task->failedFiles += 1;
+                // A clip's files are its jobs one after another: each failed clip is kept once.
+                const QUuid& id = task->planIDs.at(index);
+                if (task->failedIDs.isEmpty() || task->failedIDs.last() != id)
+                    task->failedIDs.append(id);
+            }
+            self->runNextJobs(task);
         });
 }
 
 void SaveCommand::finishFolderTask(const std::shared_ptr<FolderTask>& task)
 {
     const qsizetype total = task->plans.size();
-    const qsizetype failed = task->failedIDs.size();
+    // Files, not clips: two files of one clip that failed are two.
+    const qsizetype failed = task->failedFiles;
     const qsizetype saved = total - failed;
     logSave(QStringLiteral("saveToFile: saved=%1 failed=%2").arg(saved).arg(failed));
+    if (!task->foldersSynced)
+        kSaveLog.failed(QStringLiteral("Syncing the folder of a save of %1 files").arg(total),
+            QStringLiteral("its new entries may not last a crash"));
     PopupModel& model = m_host.model();
     const bool unchanged = model.actionTargets().markedIDsInListOrder() == task->targetIDs;
     if (failed > 0) {

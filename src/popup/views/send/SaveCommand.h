@@ -2,6 +2,7 @@
 
 #include "clipboard/ClipboardEntry.h"
 #include "history/SaveAsExport.h"
+#include "platform/SyncBatch.h"
 
 #include <QObject>
 #include <QString>
@@ -17,8 +18,9 @@ class SendHost;
 // chosen folder under names that clash with nothing there. A clip of several files saves every one of them into a
 // chosen folder, alone or among marked clips, each under its own name (its bytes kept, UTF-8 or not); its list is
 // read on the pool before the folder is asked for. Each save ends with a toast: where the one file went, how many of
-// the files were saved, or that saving failed. Every listing, read and write runs on the pool, one job at a time;
-// the popup model, the marks and the toasts are touched on the GUI thread only. Nothing a clip holds can make a save
+// the files were saved, or that saving failed. Every listing, read and write runs on the pool, one job at a time (a
+// folder save's files a batch of them a job, synced together: SyncBatch); the popup model, the marks and the toasts
+// are touched on the GUI thread only. Nothing a clip holds can make a save
 // write outside the chosen file or folder: unsafe names fail their job. The tasks are neither stored nor cancelled; a
 // folder save that finds the marks changed when it ends leaves marks and selection alone.
 class SaveCommand final : public QObject {
@@ -36,9 +38,14 @@ public:
     // Its list read from the shared blob store and a hundred thousand names made on the pool, not on the GUI thread.
     static LoadFilePlans defaultFilePlansLoader();
 
-    // For tests: where the work runs, and how a several-file clip's plans are made.
+    // The files a folder save writes in one job, and syncs together.
+    static constexpr qsizetype kFilesPerJob = SyncBatch::kDefaultLimit;
+
+    // For tests: where the work runs, how a several-file clip's plans are made, and how a folder save's files are
+    // synced (fsync by default).
     void setBackground(Background background) { m_background = std::move(background); }
     void setFilePlansLoader(LoadFilePlans load) { m_loadFilePlans = std::move(load); }
+    void setSync(SyncBatch::Sync sync) { m_sync = std::move(sync); }
 
     void saveToFile(const ClipboardEntry& entry);
     void saveToFolder(const QList<ClipboardEntry>& targets);
@@ -53,7 +60,7 @@ private:
     void saveSingle(const ClipboardEntry& entry);
     void collectPlans(const std::shared_ptr<FolderTask>& task);
     void chooseFolder(const std::shared_ptr<FolderTask>& task);
-    void runNextJob(const std::shared_ptr<FolderTask>& task);
+    void runNextJobs(const std::shared_ptr<FolderTask>& task);
     void finishFolderTask(const std::shared_ptr<FolderTask>& task);
 
     SendHost& m_host;
@@ -61,6 +68,7 @@ private:
     SaveAsExport::BlobReader m_readBlob;
     Background m_background;
     LoadFilePlans m_loadFilePlans = defaultFilePlansLoader();
+    SyncBatch::Sync m_sync;
 };
 
 } // namespace tovanel

@@ -74,8 +74,8 @@ ShareCommand::LoadFileItems ShareCommand::defaultFileItemsLoader()
     return [](const ClipboardEntry& entry, FileItemsDone done) {
         // The list's blob, its URIs and the test of every file are disk work: all of it off the GUI thread.
         ConcurrentPool::shared().post(Priority::UserInitiated, [entry, done = std::move(done)] {
-            QList<ShareItem> items
-                = ItemFiles::keepsList(entry) ? fileShareItems(ItemFiles::readShared(entry)) : shareItems(entry);
+            QList<ShareItem> items = ItemFiles::readsFromSnapshot(entry) ? fileShareItems(ItemFiles::readShared(entry))
+                                                                         : shareItems(entry);
             postToMain([done, items = std::move(items)] { done(items); });
         });
     };

@@ -5,6 +5,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/ConcurrentPool.h"
 #include "platform/Log.h"
+#include "platform/linux/DetachedProgram.h"
 #include "storage/BlobStore.h"
 
 #include <QBuffer>
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFutureWatcher>
 #include <QPointer>
-#include <QProcess>
 #include <QUuid>
 
 namespace tovanel {
@@ -110,8 +110,8 @@ void CopyShareService::perform(const ShareBundle& bundle, QWidget*, SharePresent
 EmailShareService::Desktop EmailShareService::defaultDesktop()
 {
     Desktop desktop;
-    desktop.startDetached = [](const QString& program, const QStringList& arguments) {
-        return QProcess::startDetached(program, arguments);
+    desktop.startDetached = [](const QString& program, const QList<QByteArray>& arguments) {
+        return startDetachedProgram(program, arguments);
     };
     desktop.hasMailHandler = [] { return desktopHasMailtoHandler(xdgConfigFolders(), xdgApplicationFolders()); };
     desktop.stageFolder = [] {
@@ -173,7 +173,7 @@ void EmailShareService::perform(const ShareBundle& bundle, QWidget*, SharePresen
                 presenter->serviceDidFail(kStartFailed);
                 return;
             }
-            const QStringList arguments = xdgEmailArguments(bundle.items, *images);
+            const QList<QByteArray> arguments = xdgEmailArguments(bundle.items, *images);
             if (!desktop.startDetached || !desktop.startDetached(QStringLiteral("xdg-email"), arguments)) {
                 kShareLog.failed(QStringLiteral("Starting xdg-email"), QStringLiteral("the program did not start"));
                 presenter->serviceDidFail(kStartFailed);

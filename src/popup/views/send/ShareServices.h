@@ -37,14 +37,15 @@ private:
 class EmailShareService final : public ShareService {
 public:
     struct Desktop {
-        // Starts a program detached with its arguments, no shell; false when it could not be started.
-        std::function<bool(const QString& program, const QStringList& arguments)> startDetached;
+        // Starts a program detached with its arguments (bytes: a path need not be UTF-8), no shell parsing them;
+        // false when it could not be started.
+        std::function<bool(const QString& program, const QList<QByteArray>& arguments)> startDetached;
         // Whether a mailto handler exists; called once, on the pool.
         std::function<bool()> hasMailHandler;
         // The folder the images of one share are written into; created by the service.
         std::function<QString()> stageFolder;
     };
-    // QProcess::startDetached, the XDG folders, and a share-<UUID> folder in the blob store's stage folder.
+    // startDetachedProgram, the XDG folders, and a share-<UUID> folder in the blob store's stage folder.
     static Desktop defaultDesktop();
 
     explicit EmailShareService(Desktop desktop);

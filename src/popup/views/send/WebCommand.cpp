@@ -1,5 +1,8 @@
 #include "popup/views/send/WebCommand.h"
 
+#include "clipboard/FilePathBytes.h"
+#include "history/ItemFiles.h"
+#include "platform/BytePathFile.h"
 #include "platform/ConcurrentPool.h"
 #include "platform/Diagnostics.h"
 #include "platform/Log.h"
@@ -8,7 +11,6 @@
 #include "popup/views/send/SendHost.h"
 #include "settings/AppSettings.h"
 
-#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QPointer>
 
@@ -46,7 +48,7 @@ void WebCommand::searchWeb(const ClipboardEntry& entry)
         return;
     }
     case WebSearchAction::Kind::Reveal:
-        revealIfPresent(action.url);
+        revealIfPresent(entry);
         return;
     case WebSearchAction::Kind::Unavailable:
         break;
@@ -76,16 +78,20 @@ void WebCommand::openAddress(const QUrl& address)
     });
 }
 
-void WebCommand::revealIfPresent(const QUrl& fileUrl)
+void WebCommand::revealIfPresent(const ClipboardEntry& entry)
 {
-    const QString path = fileUrl.toLocalFile();
     const auto exists = m_desktop.fileExists;
-    auto test = ConcurrentPool::shared().submit(
-        Priority::UserInitiated, [exists, path] { return exists ? exists(path) : QFileInfo::exists(path); });
-    auto* watcher = new QFutureWatcher<bool>(m_host.deferralContext());
-    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher, fileUrl] {
+    auto test = ConcurrentPool::shared().submit(Priority::UserInitiated, [exists, entry]() -> std::optional<QUrl> {
+        const QByteArray path = ItemFiles::firstPathShared(entry);
+        const bool there
+            = !path.isEmpty() && (exists ? exists(FilePathBytes::escaped(path)) : BytePathFile::exists(path));
+        return there ? std::optional(FilePathBytes::toFileUrl(path)) : std::nullopt;
+    });
+    auto* watcher = new QFutureWatcher<std::optional<QUrl>>(m_host.deferralContext());
+    connect(watcher, &QFutureWatcher<std::optional<QUrl>>::finished, this, [this, watcher] {
         watcher->deleteLater();
-        if (!watcher->result()) {
+        const std::optional<QUrl> fileUrl = watcher->result();
+        if (!fileUrl) {
             m_host.model().toasts().showToast(
                 tr("Can't find that file"), QStringLiteral("folder.badge.questionmark"), ToastTint::statusRed());
         } else {
@@ -94,7 +100,7 @@ void WebCommand::revealIfPresent(const QUrl& fileUrl)
                     m_desktop.reveal(url);
                 return true;
             });
-            launcher.perform(WebSearchAction::Action {WebSearchAction::Kind::Reveal, fileUrl});
+            launcher.perform(WebSearchAction::Action {WebSearchAction::Kind::Reveal, *fileUrl});
             closeAfterOpening();
         }
         Q_EMIT revealSettled();

@@ -25,7 +25,7 @@ public:
         std::function<void(const QUrl& address, std::function<void(bool opened)> done)> openURL;
         // Shows the file in the file manager, without waiting (FileRevealer).
         std::function<void(const QUrl& fileUrl)> reveal;
-        // Whether a file exists at the path; runs on the pool.
+        // Whether a file exists at the path (in the escaped form of FilePathBytes); runs on the pool.
         std::function<bool(const QString& path)> fileExists;
     };
 
@@ -40,7 +40,9 @@ Q_SIGNALS:
     void openSettled();
 
 private:
-    void revealIfPresent(const QUrl& fileUrl);
+    // The file's bytes are found on the pool (ItemFiles::firstPath): a name that is not UTF-8 is revealed by a file
+    // URI that carries them.
+    void revealIfPresent(const ClipboardEntry& entry);
     void openAddress(const QUrl& address);
     // After opening or revealing: the popup hides unless Keep on Top is on, and the next showing starts fresh.
     void closeAfterOpening();

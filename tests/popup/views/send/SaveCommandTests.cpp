@@ -304,6 +304,32 @@ TEST_F(SaveCommandTest, AClipOfSeveralFilesSavesEveryFileIntoTheChosenFolder)
     ::unlink((QFile::encodeName(other.path()) + "/caf\xE9.txt").constData());
 }
 
+// A folder save of many files syncs them together rather than one by one, yet every file it wrote is synced once,
+// the folder after them; a file whose sync fails counts as not saved, and the toast counts files, not clips.
+TEST_F(SaveCommandTest, AFolderSaveSyncsEveryFileItWroteAndCountsTheFilesThatFailed)
+{
+    FileListFixture files({"a/one.txt", "missing/x.txt", "b/two.txt", "missing/y.txt", "c/three.txt"});
+    ASSERT_TRUE(files.written);
+    useHistory({files.entry});
+    dialogs.folderAnswer = dir.path();
+    const QByteArray folder = QFile::encodeName(QDir(dir.path()).canonicalPath());
+    QList<QByteArray> synced;
+    command().setSync([&](int fd) {
+        char target[4096];
+        const ssize_t length
+            = ::readlink(("/proc/self/fd/" + QByteArray::number(fd)).constData(), target, sizeof target);
+        std::lock_guard lock(mutex);
+        synced.append(length > 0 ? QByteArray(target, length) : QByteArray());
+        return synced.last().endsWith("/three.txt") ? -1 : 0;
+    });
+
+    command().saveToFile(files.entry);
+    ASSERT_TRUE(waitUntil([&] { return finished == 1; }));
+    EXPECT_EQ(synced, (QList<QByteArray> {folder + "/one.txt", folder + "/two.txt", folder + "/three.txt", folder}));
+    EXPECT_EQ(toastText(), "Saved 2 of 5 files");
+    EXPECT_EQ(model->marks().markedIDs(), QSet<QUuid> {}) << "a clip alone is not marked";
+}
+
 TEST_F(SaveCommandTest, FailedJobsAreMarkedAgainWhenTheMarksDidNotChange)
 {
     const ClipboardEntry good = image("good-a");

@@ -148,14 +148,14 @@ TEST(ShareServicesTest, EmailStagesImagesAndStartsXdgEmailWithoutAShell)
     QTemporaryDir stage;
     struct Start {
         QString program;
-        QStringList arguments;
+        QList<QByteArray> arguments;
         bool onMainThread;
     };
     QList<Start> starts;
     bool startSucceeds = true;
     bool hasHandler = true;
     EmailShareService::Desktop desktop;
-    desktop.startDetached = [&](const QString& program, const QStringList& arguments) {
+    desktop.startDetached = [&](const QString& program, const QList<QByteArray>& arguments) {
         starts.append({program, arguments, QThread::currentThread() == qApp->thread()});
         return startSucceeds;
     };
@@ -184,8 +184,8 @@ TEST(ShareServicesTest, EmailStagesImagesAndStartsXdgEmailWithoutAShell)
     ASSERT_EQ(starts.size(), 1);
     EXPECT_EQ(starts[0].program, "xdg-email");
     EXPECT_EQ(starts[0].arguments,
-        (QStringList {
-            "--utf8", "--body", "body text", "--attach", first, "--attach", "/home/u/a.pdf", "--attach", second}))
+        (QList<QByteArray> {"--utf8", "--body", "body text", "--attach", QFile::encodeName(first), "--attach",
+            "/home/u/a.pdf", "--attach", QFile::encodeName(second)}))
         << "attachments in item order";
     EXPECT_TRUE(starts[0].onMainThread);
     EXPECT_EQ(QImageReader(first).format(), "png");

@@ -1,12 +1,16 @@
 #include "SendTestSupport.h"
+#include "clipboard/FilePathBytes.h"
 #include "popup/views/send/FileRevealer.h"
 #include "popup/views/send/WebCommand.h"
+#include "support/FileListFixture.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 namespace tovanel::testing {
 namespace {
@@ -217,6 +221,69 @@ TEST_F(WebCommandTest, RevealAsksTheFileManagerOnTheBusElseOpensTheFolder)
     EXPECT_EQ(manager.shown, QList<QStringList> {{QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded)}});
     EXPECT_EQ(manager.startupIDs, QStringList {QString()});
     EXPECT_TRUE(openedFolders.isEmpty());
+}
+
+// A file whose name is not UTF-8 is shown by a URI that carries its bytes, whether it is the one file of an item (its
+// text shows U+FFFD; the bytes come from its snapshot's list) or a file chosen in a list (its text holds the path
+// escaped); the file manager is asked with that URI, and without one the folder opened is the file's own.
+TEST_F(WebCommandTest, AFileWhoseNameIsNotUtf8IsRevealedByTheBytesOfItsName)
+{
+    PrivateBus bus;
+    if (!bus.ready())
+        GTEST_SKIP() << "no dbus-daemon";
+    StandInFileManager manager;
+    QDBusConnection service = bus.connect("file-manager");
+    ASSERT_TRUE(service.registerService("org.freedesktop.FileManager1"));
+    ASSERT_TRUE(
+        service.registerObject("/org/freedesktop/FileManager1", &manager, QDBusConnection::ExportScriptableSlots));
+    FileRevealer revealer(bus.connect("client"), {}, 2000);
+    QList<QUrl> openedFolders;
+    // No session bus at all: the folder is opened at once.
+    FileRevealer withoutService(QDBusConnection(QStringLiteral("no bus")), [&openedFolders](const QUrl& url) {
+        openedFolders.append(url);
+        return true;
+    });
+    const auto reveals = [&](const ClipboardEntry& entry, const QByteArray& path) {
+        useHistory({entry});
+        m_command.reset();
+        revealed.clear();
+        searchWeb(entry);
+        ASSERT_EQ(revealed.size(), 1) << toastText().toStdString();
+        EXPECT_EQ(FilePathBytes::fromFileUrl(revealed.first()), path);
+
+        manager.shown.clear();
+        revealer.reveal(revealed.first());
+        ASSERT_TRUE(waitUntil([&] { return !manager.shown.isEmpty(); }));
+        EXPECT_EQ(FilePathBytes::localPath(manager.shown.first().first().toUtf8()), path);
+
+        openedFolders.clear();
+        withoutService.reveal(revealed.first());
+        ASSERT_TRUE(waitUntil([&] { return !openedFolders.isEmpty(); }));
+        EXPECT_EQ(FilePathBytes::fromFileUrl(openedFolders.first()), FilePathBytes::folder(path));
+    };
+    // Qt cannot name a folder whose name is not UTF-8: the temporary folders could not remove these.
+    const auto clean = [](const FileListFixture& files) {
+        for (const QByteArray& path : files.paths)
+            ::unlink(path.constData());
+        ::rmdir(FilePathBytes::folder(files.paths.last()).constData());
+    };
+    for (const QByteArray& name :
+        {QByteArray("caf\xC3\xA9.txt"), QByteArray("caf\xE9.txt"), QByteArray("bad\xC3\x28.txt"), QByteArray("\xFF")}) {
+        SCOPED_TRACE(name.toHex().toStdString());
+        {
+            FileListFixture one({"sub\xE9/" + name});
+            ASSERT_TRUE(one.written);
+            one.entry.lineCount = std::nullopt;
+            reveals(one.entry, one.paths.at(0));
+            clean(one);
+        }
+        FileListFixture two({"first.txt", "sub\xE9/" + name});
+        ASSERT_TRUE(two.written);
+        ClipboardEntry chosen = two.entry;
+        chosen.text = FilePathBytes::escaped(two.paths.at(1));
+        reveals(chosen, two.paths.at(1));
+        clean(two);
+    }
 }
 
 } // namespace
