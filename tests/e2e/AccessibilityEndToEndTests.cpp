@@ -288,6 +288,25 @@ bool gainedFocus(const HeardEvent& e)
         || (e.type == QStringLiteral("object:state-changed:focused") && e.detail == 1);
 }
 
+// Waits until the element holding the keyboard reads as starting with `prefix` (its role, a tab, its name); the
+// reader's last line for it goes into `focused` where asked, and into the failure.
+testing::AssertionResult keyboardReaches(const QString& prefix, int timeoutMs = 10000, QString* focused = nullptr)
+{
+    QString last;
+    const bool reached = waitUntil(
+        [&] {
+            last = runReader({QStringLiteral("focused")}).second;
+            return last.startsWith(prefix);
+        },
+        timeoutMs);
+    if (focused)
+        *focused = last;
+    if (reached)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the keyboard is not on \"" << prefix.toStdString() << "\" but on "
+                                       << last.toStdString();
+}
+
 // What Orca speaks as a field takes the keyboard: its focus event, heard before any caret event of the field. A caret
 // event of a field that already holds the focus makes it Orca's object of focus without a word, and the focus event
 // after it then names what Orca already has: nothing is said.
@@ -579,12 +598,7 @@ TEST_F(AccessibilityEndToEnd, TheCollectionsAndTypesMenusNameTheirHighlightedRow
         << describe(tree).toStdString();
     EXPECT_TRUE(rowIn(tree, QStringLiteral("Collections"), QStringLiteral("All Collections")))
         << describe(tree).toStdString();
-    ASSERT_TRUE(waitUntil(
-        [] {
-            return runReader({QStringLiteral("focused")}).second.startsWith(QStringLiteral("text\tFilter collections"));
-        },
-        10000))
-        << runReader({QStringLiteral("focused")}).second.toStdString();
+    ASSERT_TRUE(keyboardReaches(QStringLiteral("text\tFilter collections")));
 
     // ↓ and ↑ name the row they reach (the menu opens on the collection in use).
     qsizetype from = events.count();
@@ -632,12 +646,7 @@ TEST_F(AccessibilityEndToEnd, TheNoteNameAndConfirmPassphraseFieldsAreHeardAsThe
     pressKeys(QStringLiteral("ctrl+n"), 0);
     EXPECT_TRUE(heardAsFocus(events, from, QStringLiteral("text"), QStringLiteral("Note")));
     QString focused;
-    waitUntil(
-        [&] {
-            focused = runReader({QStringLiteral("focused")}).second;
-            return focused.startsWith(QStringLiteral("text\tNote"));
-        },
-        10000);
+    EXPECT_TRUE(keyboardReaches(QStringLiteral("text\tNote"), 10000, &focused));
     const QStringList note = focused.trimmed().split(u'\t');
     ASSERT_EQ(note.size(), 4) << focused.toStdString();
     EXPECT_GE(note[3].toInt(), 0) << "the note field is among its parent's children: " << focused.toStdString();
@@ -661,13 +670,7 @@ TEST_F(AccessibilityEndToEnd, TheNoteNameAndConfirmPassphraseFieldsAreHeardAsThe
     });
     ASSERT_EQ(runReader({QStringLiteral("press"), QStringLiteral("push button"), QStringLiteral("Back up…")}).first, 0)
         << describe(tree).toStdString();
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            focused = runReader({QStringLiteral("focused")}).second;
-            return focused.startsWith(QStringLiteral("password text\tPassphrase"));
-        },
-        15000))
-        << focused.toStdString();
+    ASSERT_TRUE(keyboardReaches(QStringLiteral("password text\tPassphrase"), 15000));
     from = events.count();
     pressKeys(QStringLiteral("Tab"), 0);
     EXPECT_TRUE(heardAsFocus(events, from, QStringLiteral("password text"), QStringLiteral("Confirm passphrase")));
@@ -703,12 +706,7 @@ TEST_F(AccessibilityEndToEnd, OpeningAnItemsPageIsHeardAsThePageItselfTakingTheK
 
     // The page's keys act from there: ← goes back to the list, whose search field takes the keyboard again.
     pressKeys(QStringLiteral("Left"), 0);
-    EXPECT_TRUE(waitUntil(
-        [] {
-            return runReader({QStringLiteral("focused")})
-                .second.startsWith(QStringLiteral("text\tSearch clipboard history"));
-        },
-        10000));
+    EXPECT_TRUE(keyboardReaches(QStringLiteral("text\tSearch clipboard history")));
     EXPECT_TRUE(tovanel.terminate());
 }
 
@@ -775,14 +773,7 @@ TEST_F(AccessibilityEndToEnd, TheCheatSheetIsHeardAsItOpensAndTheContextEditorOp
         },
         from, 10000);
     EXPECT_GE(editor, 0) << events.describe().toStdString();
-    QString focused;
-    waitUntil(
-        [&] {
-            focused = runReader({QStringLiteral("focused")}).second;
-            return focused.startsWith(QStringLiteral("push button"));
-        },
-        10000);
-    EXPECT_TRUE(focused.startsWith(QStringLiteral("push button"))) << focused.toStdString();
+    EXPECT_TRUE(keyboardReaches(QStringLiteral("push button")));
     pressKeys(QStringLiteral("Escape"), 300);
     EXPECT_TRUE(tovanel.terminate());
 }
@@ -799,13 +790,7 @@ TEST_F(AccessibilityEndToEnd, AtAScaleOfTwoTheWelcomeWindowOpensWithItsFocusedFi
         TovanelProcess tovanel(scaled, popupEnvironment({{QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2")}}));
         ASSERT_TRUE(started(tovanel, false));
         QString focused;
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                focused = runReader({QStringLiteral("focused")}).second;
-                return focused.startsWith(QStringLiteral("push button\t"));
-            },
-            20000))
-            << focused.toStdString();
+        ASSERT_TRUE(keyboardReaches(QStringLiteral("push button\t"), 20000, &focused));
         const QString button = focused.split(u'\t').value(1);
         std::optional<QRect> window;
         std::optional<QRect> shown;
@@ -849,23 +834,10 @@ TEST_F(AccessibilityEndToEnd, TheSettingsTabsKeyboardRingFollowsTheShownTab)
         TovanelProcess tovanel(themed, popupEnvironment());
         ASSERT_TRUE(started(tovanel));
         pressKeys(QStringLiteral("ctrl+comma"), 0);
-        QString focused;
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                focused = runReader({QStringLiteral("focused")}).second;
-                return focused.startsWith(QStringLiteral("page tab\tGeneral"));
-            },
-            15000))
-            << focused.toStdString();
+        ASSERT_TRUE(keyboardReaches(QStringLiteral("page tab\tGeneral"), 15000));
         // The Storage pill pressed as a click presses it (a click never gives a pill the keyboard).
         EXPECT_EQ(runReader({QStringLiteral("press"), QStringLiteral("page tab"), QStringLiteral("Storage")}).first, 0);
-        EXPECT_TRUE(waitUntil(
-            [&] {
-                focused = runReader({QStringLiteral("focused")}).second;
-                return focused.startsWith(QStringLiteral("page tab\tStorage"));
-            },
-            10000))
-            << focused.toStdString();
+        EXPECT_TRUE(keyboardReaches(QStringLiteral("page tab\tStorage")));
         const QList<Element> tree = readTree();
         const auto storage = find(tree, QStringLiteral("page tab"), named(QStringLiteral("Storage")));
         ASSERT_TRUE(storage) << describe(tree).toStdString();
@@ -1005,12 +977,7 @@ TEST_F(AccessibilityEndToEnd, TheFileListTakesTheKeyboardByTabAndEachMoveIsHeard
 
     // ← leaves the page from the list, and the search field has the keyboard again.
     pressKeys(QStringLiteral("Left"), 0);
-    EXPECT_TRUE(waitUntil(
-        [] {
-            return runReader({QStringLiteral("focused")})
-                .second.startsWith(QStringLiteral("text\tSearch clipboard history"));
-        },
-        10000));
+    EXPECT_TRUE(keyboardReaches(QStringLiteral("text\tSearch clipboard history")));
     EXPECT_TRUE(tovanel.terminate());
 }
 
@@ -1033,14 +1000,7 @@ TEST_F(AccessibilityEndToEnd, CtrlCommaOpensTheSettingsFromThePopupAndCtrlWClose
     EXPECT_EQ(
         runReader({QStringLiteral("focus"), QStringLiteral("combo box"), QStringLiteral("Search the web with")}).first,
         0);
-    QString focused;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            focused = runReader({QStringLiteral("focused")}).second;
-            return focused.startsWith(QStringLiteral("combo box\tSearch the web with"));
-        },
-        10000))
-        << focused.toStdString();
+    ASSERT_TRUE(keyboardReaches(QStringLiteral("combo box\tSearch the web with")));
     pressKeys(QStringLiteral("ctrl+w"), 0);
     tree = waitForTree([&](const QList<Element>& elements) { return !elements.isEmpty() && !settingsShown(elements); });
     EXPECT_FALSE(settingsShown(tree)) << "Ctrl+W closes the settings window from a picker\n"
