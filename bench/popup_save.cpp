@@ -154,6 +154,26 @@ TimedSave timedSave(SaveCommand& command, const ClipboardEntry& entry)
     return timed;
 }
 
+// The counters of a benchmark's saves: the worst stalls and the mean time.
+struct SaveFigures {
+    double worstStall = 0;
+    double idleStall = 0;
+    double totalMs = 0;
+
+    void add(const TimedSave& timed)
+    {
+        worstStall = std::max(worstStall, timed.stall);
+        idleStall = std::max(idleStall, timed.idleStall);
+        totalMs += timed.elapsed;
+    }
+    void report(benchmark::State& state) const
+    {
+        state.counters["stallMs"] = worstStall;
+        state.counters["idleStallMs"] = idleStall;
+        state.counters["totalMs"] = totalMs / static_cast<double>(state.iterations());
+    }
+};
+
 void BM_FolderSaveOf50SealedImages(benchmark::State& state)
 {
     static Fixture fixture;
@@ -170,9 +190,7 @@ void BM_FolderSaveOf50SealedImages(benchmark::State& state)
             readsOnGuiThread += 1;
         return ImageCache::blobData(name);
     });
-    double worstStall = 0;
-    double idleStall = 0;
-    double totalMs = 0;
+    SaveFigures figures;
 
     for (auto _ : state) {
         QTemporaryDir out;
@@ -180,21 +198,14 @@ void BM_FolderSaveOf50SealedImages(benchmark::State& state)
         for (const ClipboardEntry& entry : fixture.entries)
             model.actionTargets().toggleMark(entry.id);
 
-        const TimedSave timed = timedSave(command, fixture.entries.first());
-        const double stall = timed.stall;
-        const double elapsed = timed.elapsed;
-        idleStall = std::max(idleStall, timed.idleStall);
+        figures.add(timedSave(command, fixture.entries.first()));
 
         if (QDir(out.path()).entryList(QDir::Files).size() != kImages)
             state.SkipWithError("not every image was written");
-        worstStall = std::max(worstStall, stall);
-        totalMs += elapsed;
     }
     if (readsOnGuiThread > 0)
         state.SkipWithError("a blob was read on the GUI thread");
-    state.counters["stallMs"] = worstStall;
-    state.counters["idleStallMs"] = idleStall;
-    state.counters["totalMs"] = totalMs / static_cast<double>(state.iterations());
+    figures.report(state);
 }
 BENCHMARK(BM_FolderSaveOf50SealedImages)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
@@ -240,24 +251,15 @@ void BM_FolderSaveOfAClipOf10000Files(benchmark::State& state)
     BenchHost host(model, settings);
     FolderAnswer dialogs;
     SaveCommand command(host, dialogs, {});
-    double worstStall = 0;
-    double idleStall = 0;
-    double totalMs = 0;
+    SaveFigures figures;
     for (auto _ : state) {
         QTemporaryDir out;
         dialogs.folder = out.path();
-        const TimedSave timed = timedSave(command, fixture.entry);
-        const double stall = timed.stall;
-        const double elapsed = timed.elapsed;
-        idleStall = std::max(idleStall, timed.idleStall);
+        figures.add(timedSave(command, fixture.entry));
         if (model.toasts().toast() && !model.toasts().toast()->message.startsWith(QStringLiteral("Saved 10000")))
             state.SkipWithError("not every file was saved");
-        worstStall = std::max(worstStall, stall);
-        totalMs += elapsed;
     }
-    state.counters["stallMs"] = worstStall;
-    state.counters["idleStallMs"] = idleStall;
-    state.counters["totalMs"] = totalMs / static_cast<double>(state.iterations());
+    figures.report(state);
 }
 BENCHMARK(BM_FolderSaveOfAClipOf10000Files)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 

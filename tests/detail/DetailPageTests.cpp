@@ -95,6 +95,22 @@ protected:
         return field->isLargeMode() == (entry.text.size() > 64000) ? preview : nullptr;
     }
 
+    // The page of a several-file item beside another, once its list of files has landed from the pool; null (and a
+    // failure recorded) when the page shows no list.
+    FileListCard* openFilePage(const ClipboardEntry& entry)
+    {
+        setHistory({entry, item("other")});
+        show();
+        model->notes().openDetail(entry.id);
+        drainMainThread();
+        FileListCard* card = page->body()->fileList();
+        EXPECT_NE(card, nullptr);
+        if (!card)
+            return nullptr;
+        EXPECT_TRUE(waitUntil([&] { return card->loaded(); }));
+        return card->loaded() ? card : nullptr;
+    }
+
     bool listShown() const { return root->list()->isVisibleTo(root); }
 
     // A click as the window system delivers it, through the panel's window.
@@ -549,13 +565,8 @@ TEST_F(DetailPageTest, TheWayInAndOutSpansEndAtTheFirstFrameOfWhatTheyShow)
 TEST_F(DetailPageTest, ASeveralFileItemListsEveryFileAndSpacePreviewsTheChosenOne)
 {
     FileListFixture files({"a/report.txt", "b/notes.md", "a/caf\xE9.txt"});
-    setHistory({files.entry, item("other")});
-    show();
-    model->notes().openDetail(files.entry.id);
-    drainMainThread();
-    FileListCard* card = page->body()->fileList();
+    FileListCard* card = openFilePage(files.entry);
     ASSERT_NE(card, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return card->loaded(); }));
     const FileListModel* rows = card->model();
     ASSERT_EQ(rows->rowCount(), 3);
     const QString root = files.dir.path();
@@ -603,13 +614,8 @@ TEST_F(DetailPageTest, ASeveralFileItemListsEveryFileAndSpacePreviewsTheChosenOn
 TEST_F(DetailPageTest, TabGivesTheFileListTheKeyboardWhereTheArrowsChooseTheFileAndScreenReadersHearIt)
 {
     FileListFixture files({"a/report.txt", "b/notes.md", "a/todo.txt"});
-    setHistory({files.entry, item("other")});
-    show();
-    model->notes().openDetail(files.entry.id);
-    drainMainThread();
-    FileListCard* card = page->body()->fileList();
+    FileListCard* card = openFilePage(files.entry);
     ASSERT_NE(card, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return card->loaded(); }));
     ASSERT_TRUE(page->body()->twoColumns());
     QListView* list = card->list();
     const QString folder = files.dir.path();
