@@ -934,27 +934,13 @@ TEST_F(AccessibilityEndToEnd, TheFileListTakesTheKeyboardByTabAndEachMoveIsHeard
 
     qsizetype from = events.count();
     pressKeys(QStringLiteral("Right"), 0);
-    ASSERT_GE(events.waitFor(
-                  [](const HeardEvent& e) {
-                      return gainedFocus(e) && e.sourceRole == QStringLiteral("panel")
-                          && e.sourceName == QStringLiteral("Clip details, File, 3 files");
-                  },
-                  from, 10000),
-        0)
-        << events.describe().toStdString();
+    ASSERT_TRUE(heardAsFocus(events, from, QStringLiteral("panel"), QStringLiteral("Clip details, File, 3 files")));
 
     // Tab: the list takes the keyboard, and its chosen row, the first file, is heard with it.
     const QString in = QStringLiteral(", in ") + folder.path();
     from = events.count();
     pressKeys(QStringLiteral("Tab"), 0);
-    ASSERT_GE(events.waitFor(
-                  [](const HeardEvent& e) {
-                      return gainedFocus(e) && e.sourceRole == QStringLiteral("list")
-                          && e.sourceName == QStringLiteral("3 Files");
-                  },
-                  from, 10000),
-        0)
-        << events.describe().toStdString();
+    ASSERT_TRUE(heardAsFocus(events, from, QStringLiteral("list"), QStringLiteral("3 Files")));
     EXPECT_GE(events.waitFor(activeDescendant(QStringLiteral("file 0.txt") + in), from, 10000), 0)
         << events.describe().toStdString();
 
