@@ -114,10 +114,10 @@ Result<void, BlobWriteError> BlobStore::write(QByteArray&& data, const QString& 
         return BlobWriteError {QStringLiteral("refusing the blob name \"%1\": not a plain file name").arg(name)};
     }
     if (!QFileInfo(m_directory).isDir() && !paths::makePrivateFolder(m_directory, QStringLiteral("Blobs folder"))) {
-        const int error = errno;
-        return BlobWriteError {QStringLiteral("could not create the folder \"%1\"").arg(m_directory),
-            error == ENOSPC || error == EDQUOT,
-            error == ENOSPC || error == EDQUOT || error == EROFS || error == EACCES || error == EPERM};
+        // Told apart as a failed write of the file would be.
+        const AtomicWriteResult failed {false, {}, errno};
+        return BlobWriteError {QStringLiteral("could not create the folder \"%1\"").arg(m_directory), failed.diskFull(),
+            failed.refusedByFolder()};
     }
     if (m_atRestKey) {
         (void)sealDataInPlace(data, *m_atRestKey); // plain when sealing fails

@@ -121,7 +121,8 @@ StorageResult<DatabaseConnection*> DatabasePool::acquireReader()
             // Count the slot, then open without holding the lock.
             ++m_readerCount;
             lock.unlock();
-            auto opened = openConnection(readerMode());
+            const DatabaseConnection::Mode mode = readerMode();
+            auto opened = openConnection(mode);
             lock.lock();
             if (!opened) {
                 --m_readerCount;
@@ -129,6 +130,11 @@ StorageResult<DatabaseConnection*> DatabasePool::acquireReader()
                 return opened.error();
             }
             m_readers.push_back(std::move(opened).value());
+            // Opened as the file was still taken as unchanging, while the writer was opened for writing: it would not
+            // see the writes made from now on, so it closes when it comes back, as the readers retired then do.
+            if (mode != readerMode()) {
+                m_retiredReaders.push_back(m_readers.back().get());
+            }
             return m_readers.back().get();
         }
         m_readerReturned.wait(lock);

@@ -1,14 +1,15 @@
 #include "storage/StorageError.h"
 
+#include "platform/AtomicFile.h"
+
 #include <algorithm>
-#include <cerrno>
 #include <iterator>
 
 namespace tovanel {
 
 bool StorageError::isDiskFullErrno(int error)
 {
-    return error == ENOSPC || error == EDQUOT;
+    return AtomicWriteResult {false, {}, error}.diskFull();
 }
 
 bool StorageError::refusesWritesForNow() const

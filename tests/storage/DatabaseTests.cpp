@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <atomic>
+#include <future>
 #include <sqlite3.h>
 #include <utime.h>
 
@@ -231,6 +233,54 @@ TEST_F(DatabaseTest, BusyWriterFailsAfterTheTimeoutInsteadOfWaitingForever)
     EXPECT_EQ(write.error().primaryResultCode(), SQLITE_BUSY);
     EXPECT_GE(timer.elapsed(), 4900);
     ASSERT_TRUE(other.value()->execute(QStringLiteral("ROLLBACK")));
+}
+
+// A pool opened to read a file taken as unchanging, then opened for writing: a reader that was being opened as the
+// writer was reopened is an unchanging one as well, and must not be kept to read the writes made after.
+TEST_F(DatabaseTest, AReaderOpenedAsThePoolTurnsWritableSeesTheWritesAfter)
+{
+    const auto count = [](DatabasePool& pool) {
+        auto rows = pool.readSync(
+            [](DatabaseConnection& db) { return db.fetchValue(QStringLiteral("SELECT count(*) FROM t")); });
+        return rows ? rows.value().toInteger().value_or(-1) : qint64(-1);
+    };
+    {
+        auto made = DatabasePool::open(databasePath(), DatabaseConfiguration {});
+        ASSERT_TRUE(made);
+        ASSERT_TRUE(made.value()->writeSync([](DatabaseConnection& db) {
+            return db.execute(QStringLiteral("CREATE TABLE t (x INTEGER); INSERT INTO t VALUES (1)"));
+        }));
+    }
+
+    // The first reader's open waits, once armed, until the writer has been reopened.
+    std::atomic<bool> armed {false};
+    std::promise<void> readerOpening;
+    std::promise<void> writerReopened;
+    std::shared_future<void> reopened = writerReopened.get_future().share();
+    DatabaseConfiguration configuration;
+    configuration.readOnly = true;
+    configuration.immutable = true;
+    configuration.prepareConnection = [&](DatabaseConnection&) -> StorageResult<void> {
+        if (armed.exchange(false)) {
+            readerOpening.set_value();
+            reopened.wait();
+        }
+        return {};
+    };
+    auto opened = DatabasePool::open(databasePath(), configuration);
+    ASSERT_TRUE(opened);
+    DatabasePool& pool = *opened.value();
+
+    armed = true;
+    std::future<qint64> firstRead = std::async(std::launch::async, [&] { return count(pool); });
+    readerOpening.get_future().wait();
+    ASSERT_TRUE(pool.reopenForWriting());
+    writerReopened.set_value();
+    EXPECT_EQ(firstRead.get(), 1);
+
+    ASSERT_TRUE(
+        pool.writeSync([](DatabaseConnection& db) { return db.execute(QStringLiteral("INSERT INTO t VALUES (2)")); }));
+    EXPECT_EQ(count(pool), 2);
 }
 
 TEST(DatabaseFiles, HeaderTests)
