@@ -34,9 +34,15 @@ PasteboardCopy PasteboardCopy::read(Pasteboard& pasteboard, bool includeRich)
             }
         }
     }
-    for (const QString& type : {QString(kString), QString(kHTML), QString(kRTF)}) {
-        if (const qsizetype item = firstItemWith(type); item >= 0)
-            copy.readType(pasteboard, item, type);
+    // Each type read may be a transfer of its own, and a wait for it here: the formatted text is read only for a copy
+    // without plain text, the one the classification renders it for.
+    if (const qsizetype item = firstItemWith(QString(kString)); item >= 0) {
+        copy.readType(pasteboard, item, QString(kString));
+    } else {
+        for (const QString& type : {QString(kHTML), QString(kRTF)}) {
+            if (const qsizetype formatted = firstItemWith(type); formatted >= 0)
+                copy.readType(pasteboard, formatted, type);
+        }
     }
     for (const QLatin1StringView type : kCapturedImageTypes) {
         if (const qsizetype item = firstItemWith(QString(type)); item >= 0) {

@@ -29,8 +29,8 @@ class PasteboardCopy final : public PasteboardReader {
 public:
     PasteboardCopy() = default;
 
-    // The types of every item and the bytes of: every item's file URLs, the plain text, the HTML and the RTF, the
-    // first captured image type offered, and, with formatting kept and no file offered, every type in order until
+    // The types of every item and the bytes of: every item's file URLs, the plain text (else the HTML and the RTF),
+    // the first captured image type offered, and, with formatting kept and no file offered, every type in order until
     // the rich capture's budget is spent (as RichPasteboardPayload::capture reads them).
     static PasteboardCopy read(Pasteboard& pasteboard, bool includeRich);
     // Reads the types the last classification missed; when the pasteboard holds another copy by now, they read as

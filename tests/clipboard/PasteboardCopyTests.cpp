@@ -43,6 +43,11 @@ TEST(PasteboardCopy, ClassifiesAsThePasteboardItWasReadFrom)
     const QList<Case> cases {
         {"plain text", {{kString, "hello"}}, false, 1, false},
         {"text with formatting kept", {{kString, "hello"}, {kHTML, "<b>hello</b>"}, {kPNG, "png"}}, true, 3, false},
+        // The formatting it does not keep is never read: a type read from the clipboard may be a transfer of its
+        // own, and a wait on the GUI thread.
+        {"text with formatting not kept",
+            {{kString, "hello"}, {kHTML, "<b>hello</b>"}, {QString(pasteboard_type::kRTF), "{\\rtf1 hello}"}}, false, 1,
+            false},
         {"a page offered only as HTML", {{kHTML, "<p>one</p><p>two</p>"}}, false, 1, false},
         {"files", {{kFileURL, "file:///tmp/a\r\nfile:///tmp/b\r\n"}, {kString, "a\nb"}}, true, 2, false},
         // No local file among the URLs, so the copy is text after all, and its formatting is read then.

@@ -203,5 +203,20 @@ TEST_F(X11CopyClassificationTest, LargeAndDeepHtmlOnlyCopiesAreKeptWhole)
     }
 }
 
+// A text copied from a large page also offers the page's markup, whose reading spends the read-ahead's budget, and the
+// page as RTF, which the read-ahead then leaves: without formatting kept, capture never asks the owner for the RTF
+// (each such read is a transfer of its own, and a wait for it on the GUI thread).
+TEST_F(X11CopyClassificationTest, ATextIsCapturedWithoutReadingTheFormattingItDoesNotKeep)
+{
+    const QByteArray markup = QByteArray("<p>a line of a long page</p>\n").repeated(400'000);
+    offer({{"UTF8_STRING", "a long page"}, {"text/html", markup}, {"text/rtf", "{\\rtf1 a long page}"}},
+        {QString(type::kString), QString(type::kHTML), QString(type::kRTF)});
+    ASSERT_TRUE(waitUntil([&] { return owner->requested().contains("text/html"); }, 10000));
+    const std::optional<ClassifiedContent> result = captured(false);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->text, QStringLiteral("a long page"));
+    EXPECT_FALSE(owner->requested().contains("text/rtf"));
+}
+
 } // namespace
 } // namespace tovanel
